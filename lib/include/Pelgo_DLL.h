@@ -4,6 +4,7 @@
 // wizard step, the sizing record, the text catalogue and the shared data-file
 // conventions.
 
+#include "pelgo/AtomicFile.h"
 #include "pelgo/DataError.h"
 #include "pelgo/DataFile.h"
 #include "pelgo/ListCursor.h"

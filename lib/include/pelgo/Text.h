@@ -20,4 +20,12 @@ std::string rightChars(std::string_view text, std::size_t count);
 // Replaces every occurrence of `pattern`, comparing ASCII letters without regard to case.
 std::string replaceNoCase(std::string_view text, std::string_view pattern, std::string_view replacement);
 
+// The text with &, <, >, " and ' written as character references, for any
+// value placed in an HTML page's text or attribute. Bytes that are not valid
+// UTF-8 become U+FFFD so the page stays well-formed.
+std::string htmlEscape(std::string_view text);
+
+// The text with every invalid UTF-8 sequence replaced by U+FFFD.
+std::string validUtf8(std::string_view text);
+
 } // namespace pelgo
