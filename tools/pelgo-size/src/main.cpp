@@ -4,6 +4,7 @@
 #include "Batch.h"
 #include "Report.h"
 #include "SizingCase.h"
+#include "SizingFile.h"
 
 #include "pelgo/ProgramFolder.h"
 
@@ -24,6 +25,8 @@ using pelgo::size::Outcome;
 
 const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--data FOLDER] CASE.json   size one case (CASE "-" reads stdin)
+  pelgo-size [--json] [--update-results] [--data FOLDER] FILE.pelgo
+                                                  size every sizing of a sizing file, in its order
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
   pelgo-size --help
 
@@ -69,6 +72,12 @@ In --batch mode every input line gives one output line, {"ok": false, "error":
 {...}} for a case that fails, and the exit status is 0; cases are sized on
 N threads (default: one per processor), the answers keep the input's order.
 --data FOLDER reads the XML folder of another installation.
+
+A sizing file (.pelgo, saved by the wizard) holds several cases:
+  {"format": "pelgo-sizing", "format_version": 1, "oldest_reader": 1,
+   "sizings": [{"name": "...", "case": {...a case...}, "results": {...}}]}
+Each sizing is sized in the file's order; --json prints a list of answers;
+--update-results also stores each sizing's new results in the file.
 )";
 
 int fail(const std::string& message, int status)
@@ -97,8 +106,57 @@ int runBatch(unsigned jobs)
     return 0;
 }
 
-int runOne(const std::string& path, bool asJson)
+// Every sizing of a sizing file, in the file's order: the text summaries one
+// after another, or a JSON list of answers. The status is that of the first
+// sizing that did not size.
+// With `updateResults` the file is written back with the results of today's
+// data (after a data update, say).
+int runProject(const std::string& path, bool asJson, bool updateResults)
 {
+    auto read = pelgo::size::readSizingFile(path);
+    if (!read.file)
+        return fail(read.error, 1);
+    for (const std::string& warning : read.warnings)
+        std::cerr << "pelgo-size: " << path << ": " << warning << "\n";
+    int status = 0;
+    json answers = json::array();
+    for (auto& sizing : read.file->sizings) {
+        const auto result = pelgo::size::runCase(sizing.sizingCase);
+        sizing.results = pelgo::size::lastResults(result);
+        if (result.outcome != Outcome::Sized) {
+            std::cerr << "pelgo-size: " << sizing.name << ": " << pelgo::size::errorText(result) << "\n";
+            if (status == 0)
+                status = pelgo::size::exitStatus(result.outcome);
+        }
+        if (asJson) {
+            json answer = pelgo::size::resultJson(result);
+            answer["name"] = sizing.name;
+            answers.push_back(std::move(answer));
+        } else {
+            std::cout << "== " << sizing.name << " ==\n";
+            if (result.outcome == Outcome::Sized)
+                std::cout << pelgo::size::resultText(result);
+            else
+                std::cout << pelgo::size::errorText(result) << "\n";
+            std::cout << "\n";
+        }
+    }
+    if (asJson)
+        std::cout << answers.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+    if (updateResults) {
+        const std::string error = pelgo::size::writeSizingFile(path, *read.file, PELGO_VERSION);
+        if (!error.empty())
+            return fail(error, 1);
+    }
+    return status;
+}
+
+int runOne(const std::string& path, bool asJson, bool updateResults)
+{
+    if (pelgo::size::isSizingFilePath(path))
+        return runProject(path, asJson, updateResults);
+    if (updateResults)
+        return fail("--update-results takes a sizing file (.pelgo)", 1);
     json sizingCase;
     try {
         if (path == "-") {
@@ -139,6 +197,7 @@ int main(int argc, char** argv)
 
     bool asJson = false;
     bool batch = false;
+    bool updateResults = false;
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
     for (int i = 1; i < argc; ++i) {
@@ -148,6 +207,8 @@ int main(int argc, char** argv)
             return 0;
         } else if (arg == "--json") {
             asJson = true;
+        } else if (arg == "--update-results") {
+            updateResults = true;
         } else if (arg == "--batch") {
             batch = true;
         } else if (arg == "--jobs" && i + 1 < argc) {
@@ -168,7 +229,7 @@ int main(int argc, char** argv)
             return runBatch(jobs);
         if (path.empty())
             return fail("no case given (see --help)", 1);
-        return runOne(path, asJson);
+        return runOne(path, asJson, updateResults);
     } catch (const std::exception& error) {
         return fail(error.what(), 1);
     }

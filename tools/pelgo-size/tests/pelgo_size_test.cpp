@@ -323,5 +323,47 @@ not json
     EXPECT_TRUE(results[3]["ok"].get<bool>());
 }
 
+TEST(PelgoSizeProgram, SizesEverySizingOfASizingFileInItsOrder)
+{
+    const std::string plant = std::string(PELGO_SOURCE_DIR) + "/examples/plant.pelgo";
+    std::ifstream file(plant);
+    const json project = json::parse(file);
+
+    const ProgramRun asJson = runProgram("--json " + plant);
+    EXPECT_EQ(asJson.status, 0) << asJson.output;
+    const json answers = json::parse(asJson.output);
+    ASSERT_EQ(answers.size(), project["sizings"].size());
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        const json& saved = project["sizings"][i];
+        EXPECT_EQ(answers[i]["name"], saved["name"]);
+        // The results stored in the example are those the program gives today.
+        EXPECT_EQ(answers[i]["results"], saved["results"]["results"]) << saved["name"];
+    }
+
+    const ProgramRun asText = runProgram(plant);
+    EXPECT_EQ(asText.status, 0);
+    EXPECT_NE(asText.output.find("== " + project["sizings"][0]["name"].get<std::string>() + " =="), std::string::npos);
+
+    // A sizing that fails is told and the others are still sized.
+    const std::string mixed = (fs::temp_directory_path() / "pelgo-size-mixed.pelgo").string();
+    std::ofstream(mixed) << R"({"format": "pelgo-sizing", "format_version": 1, "sizings": [
+        {"name": "good", "case": {"language": "ENG", "market": "IEC", "motor": {"power": 30}}},
+        {"name": "refused", "case": {"language": "ENG", "market": "IEC", "motor": {"power": 30, "efficiency": 20}}},
+        {"name": "also good", "case": {"language": "ENG", "market": "IEC", "motor": {"power": 45}}}]})";
+    const ProgramRun run = runProgram("--json " + mixed);
+    EXPECT_EQ(run.status, 2) << run.output;
+    const auto start = run.output.find('[');
+    ASSERT_NE(start, std::string::npos) << run.output;
+    const json mixedAnswers = json::parse(run.output.substr(start));
+    ASSERT_EQ(mixedAnswers.size(), 3u);
+    EXPECT_TRUE(mixedAnswers[0]["ok"].get<bool>());
+    EXPECT_EQ(mixedAnswers[1]["error"]["field"], "motor.efficiency");
+    EXPECT_TRUE(mixedAnswers[2]["ok"].get<bool>());
+
+    std::ofstream(mixed) << "{\"format\": \"pelgo-sizing\", \"sizings\": [";
+    EXPECT_EQ(runProgram(mixed).status, 1);
+    fs::remove(mixed);
+}
+
 } // namespace
 } // namespace pelgo::size

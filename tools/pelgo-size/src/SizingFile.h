@@ -1,0 +1,72 @@
+#pragma once
+
+// Sizing files (".pelgo"): the inputs of one or more sizings, each in the
+// case format that pelgo-size reads, with the results as last computed so a
+// project can be listed without sizing it again. JSON, UTF-8:
+//
+//   {
+//     "format": "pelgo-sizing", "format_version": 1, "oldest_reader": 1,
+//     "program_version": "1.0",
+//     "sizings": [ { "name": "...", "case": { ...a case... }, "results": { ... } } ]
+//   }
+//
+// A file from a newer program sets a higher format_version; it opens with a
+// warning as long as its oldest_reader is one this program is. Keys this
+// program does not know are kept, at the top and in each sizing, and written
+// back on save. A bare case (a case file written by hand or by a script) reads
+// as a file with one sizing.
+
+#include "SizingCase.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pelgo::size {
+
+inline constexpr int kSizingFileFormat = 1;
+inline constexpr std::string_view kSizingFileKind = "pelgo-sizing";
+
+struct Sizing {
+    std::string name;
+    nlohmann::json sizingCase = nlohmann::json::object(); // the pelgo-size case
+    nlohmann::json results;                                // as last computed; null when never sized
+    nlohmann::json unknownKeys = nlohmann::json::object();
+};
+
+struct SizingFile {
+    std::vector<Sizing> sizings;
+    nlohmann::json unknownKeys = nlohmann::json::object();
+};
+
+struct SizingFileRead {
+    std::optional<SizingFile> file; // empty when the text cannot be opened
+    std::string error;              // why not, naming the place in the file
+    std::vector<std::string> warnings;
+};
+
+// Reads a sizing file's text; `fallbackName` names a bare case without a load
+// reference.
+SizingFileRead parseSizingFile(std::string_view text, const std::string& fallbackName = "");
+SizingFileRead readSizingFile(const std::filesystem::path& path);
+
+// The file's text as saved by this program (version `programVersion`).
+std::string sizingFileText(const SizingFile& file, const std::string& programVersion);
+
+// Saves atomically: the old file survives a failed save. Returns "" or a
+// message naming the path.
+[[nodiscard]] std::string writeSizingFile(const std::filesystem::path& path, const SizingFile& file,
+                                          const std::string& programVersion);
+
+// What a project list shows of a sizing: the results of both methods and the
+// data summary, or the error; the whole record is left out.
+nlohmann::json lastResults(const CaseResult& result);
+
+// Whether a path names a sizing file rather than a single case.
+bool isSizingFilePath(const std::filesystem::path& path);
+
+} // namespace pelgo::size
