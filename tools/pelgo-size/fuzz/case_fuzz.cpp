@@ -1,0 +1,32 @@
+// The case reader on any input: a text that is not a case, a case with wild
+// values or texts in any encoding gives an answer whose JSON can always be
+// written, never a crash.
+
+#include "Report.h"
+#include "SizingCase.h"
+
+#include "pelgo/ProgramFolder.h"
+
+#include <nlohmann/json.hpp>
+
+#include <locale>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const bool ready = [] {
+        pelgo::setProgramFolder(PELGO_SOURCE_DIR "/data");
+        std::locale::global(std::locale("pt_BR.UTF-8"));
+        return true;
+    }();
+    (void)ready;
+    const nlohmann::json sizingCase =
+        nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
+    if (sizingCase.is_discarded())
+        return 0;
+    const pelgo::size::CaseResult result = pelgo::size::runCase(sizingCase);
+    (void)pelgo::size::resultJson(result).dump();
+    (void)pelgo::size::errorText(result);
+    if (result.outcome == pelgo::size::Outcome::Sized)
+        (void)pelgo::size::resultText(result);
+    return 0;
+}
