@@ -194,7 +194,7 @@ SLIP = {
 HIGH_EFFICIENCY_SLIP_FACTOR = 1.2   # more rotor losses, more slip
 # Largest slip of a NEMA design A/B and C motor, %: small NEMA motors run
 # faster than small IEC ones of the same power.
-NEMA_SLIP_LIMIT = {"A": 4.4, "B": 4.4, "C": 4.8}
+NEMA_SLIP_LIMIT = {"A": 4.0, "B": 4.0, "C": 4.5}
 
 # Permitted locked-rotor time, hot, s, 4 poles: kW -> s; other poles by factor.
 LOCKED_ROTOR_TIME_4P = {0.12: 20.0, 4: 14.0, 45: 12.0, 315: 10.0}
