@@ -172,7 +172,7 @@ struct Motor {
     std::optional<double> slip() const
     {
         const auto speed = value("vl_rotacao_nominal");
-        if (!speed)
+        if (!speed || frequency <= 0)
             return std::nullopt;
         return 1 - *speed / (120.0 * static_cast<double>(frequency) / static_cast<double>(poles));
     }
