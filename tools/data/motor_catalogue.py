@@ -390,8 +390,8 @@ def main(argv):
         text = build()
         if check:
             try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
+                with open(path, "rb") as f:
+                    if f.read() != text.encode("utf-8"):
                         stale.append(name)
             except FileNotFoundError:
                 stale.append(name)
