@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <utility>
 #include <vector>
@@ -156,6 +157,41 @@ TEST(MotorCatalogue, EveryOfferedMotorIsInTheTableAndGivesCurves)
         }
     }
     EXPECT_GT(motors, 500);
+}
+
+// The number after the two-letter prefix of an element name ("vl60" -> 60).
+double leadingNumber(const char* name)
+{
+    return std::atoi(name + 2);
+}
+
+// No induction motor runs above 1 − slip: its rotor alone loses slip × the
+// air-gap power. High-slip (design D) motors are where a table copied from
+// the normal design goes wrong.
+TEST(MotorCatalogue, EveryEfficiencyIsBelowOneMinusSlip)
+{
+    test::ProgramFolderGuard folder(test::shippedData());
+    const DataFile motors("Dados_Motor.xml");
+    ASSERT_TRUE(motors.loaded());
+    int checked = 0;
+    for (const pugi::xml_node frequency : motors.root().children()) {
+        const double hz = leadingNumber(frequency.name());
+        for (const pugi::xml_node category : frequency.children())
+            for (const pugi::xml_node line : category.children())
+                for (const pugi::xml_node poles : line.children()) {
+                    const double synchronous = 120 * hz / leadingNumber(poles.name());
+                    for (const pugi::xml_node power : poles.children()) {
+                        const pugi::xml_node node = power.child("node");
+                        const double slip = 1 - motors.real(node, "vl_rotacao_nominal") / synchronous;
+                        const double efficiency = motors.real(node, "vl_rendimento_100_carga") / 100;
+                        EXPECT_LT(efficiency, 1 - slip)
+                            << frequency.name() << "/" << category.name() << "/" << line.name() << "/"
+                            << poles.name() << "/" << power.name();
+                        ++checked;
+                    }
+                }
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -330,10 +330,10 @@ def main() -> None:
     stale = []
     for path, text in outputs:
         if check:
-            if not path.exists() or path.read_text(encoding="utf-8") != text:
+            if not path.exists() or path.read_bytes() != text.encode("utf-8"):
                 stale.append(str(path))
             continue
-        path.write_text(text, encoding="utf-8")
+        path.write_text(text, encoding="utf-8", newline="\n")
         print(f"wrote {path}")
     if stale:
         sys.exit("out of date, run tools/data/load_data.py: " + ", ".join(stale))

@@ -92,18 +92,25 @@ def category_offers(standard, category, poles, kw):
 # Motor figures
 # ---------------------------------------------------------------------------
 
-def efficiency(line, poles, kw):
+def class_efficiency(line, poles, kw):
+    """Nominal efficiency of the line's class: IE3 or IE2 at 50 Hz, the premium
+    or the older high-efficiency class at 60 Hz."""
     c = column(poles)
+    high = line["efficiency"] == "high"
     if line["hz"] == 50:
-        value = interpolate(T.IE3_50HZ, kw, c)
-    elif kw >= 0.75:
-        value = interpolate(T.PREMIUM_60HZ, kw, c)
-    else:
-        scale = T.PREMIUM_60HZ[0.75][c] / T.IE3_50HZ[0.75][c]
-        value = interpolate(T.IE3_50HZ, kw, c) * scale
-    if line["efficiency"] == "high":
-        value -= interpolate(T.HIGH_EFFICIENCY_GAP[line["hz"]], kw)
-    return round(value, 1)
+        return interpolate(T.IE2_50HZ if high else T.IE3_50HZ, kw, c)
+    table60, table50 = (T.HIGH_60HZ, T.IE2_50HZ) if high else (T.PREMIUM_60HZ, T.IE3_50HZ)
+    if kw >= 0.75:
+        return interpolate(table60, kw, c)
+    return interpolate(table50, kw, c) * table60[0.75][c] / table50[0.75][c]
+
+
+def efficiency(line, category, poles, kw):
+    value = class_efficiency(line, poles, kw)
+    if category == "D":
+        value = min(value, 100 - slip_percent(line, category, poles, kw) - T.HIGH_SLIP_OTHER_LOSSES)
+    # Rounded up to the 0.1 point: a nominal value below its class is no motor of it.
+    return math.ceil(round(value * 10, 6)) / 10
 
 
 def power_factor(line, category, poles, kw):
@@ -122,6 +129,8 @@ def slip_percent(line, category, poles, kw):
         slip *= 1.3
     if category == "D":
         slip = min(max(2 * slip, 5.5), 12.0)   # high-slip design
+    elif line["standard"] == "NEMA":
+        slip = min(slip, T.NEMA_SLIP_LIMIT[category])
     return slip
 
 
@@ -130,10 +139,13 @@ def rated_speed(line, category, poles, kw):
     return int(round(synchronous * (1 - slip_percent(line, category, poles, kw) / 100)))
 
 
-def locked_rotor_time(category, poles, kw):
+def locked_rotor_time(line, category, poles, kw):
     value = interpolate(T.LOCKED_ROTOR_TIME_4P, kw) * T.LOCKED_ROTOR_TIME_POLE_FACTOR[poles]
     if category == "D":
         value *= 1.2
+    largest_kw, shortest = T.NEMA_LOCKED_ROTOR_TIME
+    if line["standard"] == "NEMA" and kw <= largest_kw:
+        value = max(value, shortest)
     return round(value, 1)
 
 
@@ -153,8 +165,7 @@ def starting(line, category, poles, kw):
     cp = interpolate(T.LOCKED_ROTOR_TORQUE_4P, kw) * T.LOCKED_ROTOR_TORQUE_POLE_FACTOR[poles]
     cmax = interpolate(T.BREAKDOWN_TORQUE_4P, kw) * T.BREAKDOWN_TORQUE_POLE_FACTOR[poles]
     cmax = max(cmax, cp + 0.2)
-    if line["standard"] == "NEMA" and category in ("B", "C", "D"):
-        ip = min(ip, T.NEMA_B_CURRENT_LIMIT)
+    nema_limited = line["standard"] == "NEMA" and category in ("B", "C", "D")
     if category == "A":
         ip += 1.0                               # design A: same torques, higher current
     elif category == "H":
@@ -169,6 +180,10 @@ def starting(line, category, poles, kw):
         cp = min(max(cp + 0.5, 2.75), 3.2)
         cmax = cp                               # no breakdown peak above the locked-rotor torque
         ip = min(max(ip * 0.85, 5.0), 7.0)
+    if nema_limited:
+        # Rounded down: the limit is a maximum.
+        limit = interpolate(T.NEMA_LOCKED_ROTOR_CURRENT_LIMIT, kw)
+        return round(cmax, 2), round(cp, 2), math.floor(round(min(ip, limit) * 10, 6)) / 10
     return round(cmax, 2), round(cp, 2), round(ip, 1)
 
 
@@ -184,12 +199,12 @@ def nema_frame(poles, kw):
     groups = [names for names, _ in T.NEMA_FRAME_GROUPS]
     g = next(i for i, names in enumerate(groups) if base in names)
     shift = T.NEMA_FRAME_GROUP_SHIFT[poles]
-    if poles == 2 and kw < T.NEMA_2P_SMALLER_FROM_KW:
-        shift = 0
-    target = min(max(g + shift, 0), len(groups) - 1)
-    names = groups[target]
-    position = min(groups[g].index(base), len(names) - 1)
-    frame = names[position]
+    target = g + shift
+    if target >= len(groups):
+        frame = groups[-1][-1]                  # beyond the largest group: its longest frame
+    else:
+        names = groups[target]
+        frame = names[min(groups[g].index(base), len(names) - 1)]
     if poles == 2 and frame.endswith("T") and int(frame[:3]) >= 284:
         frame += "S"                            # short shaft of 2-pole frames
     return frame
@@ -203,8 +218,8 @@ def motor_node(line, category, poles, kw):
     cmax, cp, ip = starting(line, category, poles, kw)
     return element("node", [
         ("fa_potencia_100_carga", num(power_factor(line, category, poles, kw))),
-        ("vl_rendimento_100_carga", num(efficiency(line, poles, kw))),
-        ("vl_tempo_rotor_bloq_quente", num(locked_rotor_time(category, poles, kw))),
+        ("vl_rendimento_100_carga", num(efficiency(line, category, poles, kw))),
+        ("vl_tempo_rotor_bloq_quente", num(locked_rotor_time(line, category, poles, kw))),
         ("vl_momento_inercia", num(inertia(line, poles, kw))),
         ("ds_carcaca", frame(line, poles, kw)),
         ("vl_rotacao_nominal", str(rated_speed(line, category, poles, kw))),
@@ -375,8 +390,8 @@ def main(argv):
         text = build()
         if check:
             try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
+                with open(path, "rb") as f:
+                    if f.read() != text.encode("utf-8"):
                         stale.append(name)
             except FileNotFoundError:
                 stale.append(name)

@@ -143,12 +143,37 @@ PREMIUM_60HZ = {
     150: (95.4, 96.2, 95.8, 94.5), 186: (95.8, 96.2, 95.8, 95.0), 224: (95.8, 96.2, 95.8, 95.0),
 }
 
-# Efficiency points below the premium class for the high-efficiency lines
-# (IE2 at 50 Hz, the older high-efficiency class at 60 Hz), kW -> points.
-HIGH_EFFICIENCY_GAP = {
-    50: {0.12: 5.7, 0.37: 4.6, 0.75: 2.9, 7.5: 1.7, 75: 1.0, 200: 0.9},
-    60: {0.12: 4.0, 0.75: 2.5, 7.5: 2.2, 75: 0.9, 373: 0.8},
+# IE2 nominal efficiency at 50 Hz (IEC 60034-30-1), kW -> (2p, 4p, 6p, 8p); the
+# high-efficiency lines at 50 Hz sit on it.
+IE2_50HZ = {
+    0.12: (53.6, 59.1, 50.6, 39.8), 0.18: (60.4, 64.7, 56.6, 45.9), 0.25: (64.8, 68.5, 61.6, 50.6),
+    0.37: (69.5, 72.7, 67.6, 56.1), 0.55: (74.1, 77.1, 73.1, 61.7), 0.75: (77.4, 79.6, 75.9, 66.2),
+    1.1: (79.6, 81.4, 78.1, 70.8), 1.5: (81.3, 82.8, 79.8, 74.1), 2.2: (83.2, 84.3, 81.8, 77.6),
+    3: (84.6, 85.5, 83.3, 80.0), 4: (85.8, 86.6, 84.6, 81.9), 5.5: (87.0, 87.7, 86.0, 83.8),
+    7.5: (88.1, 88.7, 87.2, 85.3), 11: (89.4, 89.8, 88.7, 86.9), 15: (90.3, 90.6, 89.7, 88.0),
+    18.5: (90.9, 91.2, 90.4, 88.6), 22: (91.3, 91.6, 90.9, 89.1), 30: (92.0, 92.3, 91.7, 89.8),
+    37: (92.5, 92.7, 92.2, 90.3), 45: (92.9, 93.1, 92.7, 90.7), 55: (93.2, 93.5, 93.1, 91.0),
+    75: (93.8, 94.0, 93.7, 91.6), 90: (94.1, 94.2, 94.0, 91.9), 110: (94.3, 94.5, 94.3, 92.3),
+    132: (94.6, 94.7, 94.6, 92.6), 160: (94.8, 94.9, 94.8, 93.0), 200: (95.0, 95.1, 95.0, 93.5),
 }
+
+# The older high-efficiency class at 60 Hz (enclosed motors), kW of the hp
+# rating -> (2p, 4p, 6p, 8p); the 60 Hz high-efficiency lines sit on it. Below
+# 0.75 kW the 50 Hz IE2 curve is scaled to meet the 0.75 kW value.
+HIGH_60HZ = {
+    0.75: (75.5, 82.5, 80.0, 74.0), 1.1: (82.5, 84.0, 85.5, 77.0), 1.5: (84.0, 84.0, 86.5, 82.5),
+    2.2: (85.5, 87.5, 87.5, 84.0), 3.7: (87.5, 87.5, 87.5, 85.5), 5.5: (88.5, 89.5, 89.5, 85.5),
+    7.5: (89.5, 89.5, 89.5, 88.5), 11: (90.2, 91.0, 90.2, 88.5), 15: (90.2, 91.0, 90.2, 89.5),
+    18.5: (91.0, 92.4, 91.7, 89.5), 22: (91.0, 92.4, 91.7, 91.0), 30: (91.7, 93.0, 93.0, 91.0),
+    37: (92.4, 93.0, 93.0, 91.7), 45: (93.0, 93.6, 93.6, 91.7), 55: (93.0, 94.1, 93.6, 93.0),
+    75: (93.6, 94.5, 94.1, 93.0), 90: (94.5, 94.5, 94.1, 93.6), 110: (94.5, 95.0, 95.0, 93.6),
+    150: (95.0, 95.0, 95.0, 94.1),
+}
+
+# High-slip (design D) motors: the rotor alone loses the slip, so their
+# efficiency is 1 - slip less these points of stator, iron and friction losses
+# (or the line's value when that is lower).
+HIGH_SLIP_OTHER_LOSSES = 3.0
 
 # ---------------------------------------------------------------------------
 # Power factor, slip, locked-rotor time, inertia, starting figures
@@ -167,10 +192,16 @@ SLIP = {
     30: (1.5, 1.7, 2.0, 2.0), 110: (0.8, 1.0, 1.2, 1.2), 315: (0.5, 0.67, 0.8, 0.67),
 }
 HIGH_EFFICIENCY_SLIP_FACTOR = 1.2   # more rotor losses, more slip
+# Largest slip of a NEMA design A/B and C motor, %: small NEMA motors run
+# faster than small IEC ones of the same power.
+NEMA_SLIP_LIMIT = {"A": 4.0, "B": 4.0, "C": 4.5}
 
 # Permitted locked-rotor time, hot, s, 4 poles: kW -> s; other poles by factor.
 LOCKED_ROTOR_TIME_4P = {0.12: 20.0, 4: 14.0, 45: 12.0, 315: 10.0}
 LOCKED_ROTOR_TIME_POLE_FACTOR = {2: 0.7, 4: 1.0, 6: 1.1, 8: 1.1}
+# A NEMA motor up to this power (kW, 500 hp) withstands its locked rotor at
+# least this long from operating temperature, s.
+NEMA_LOCKED_ROTOR_TIME = (373, 12.0)
 
 # Rotor inertia J = a * P^b kg.m2 (P in kW); 6 and 8 poles as multiples of 4 poles.
 INERTIA_2P = (0.0011, 1.45)
@@ -185,7 +216,10 @@ LOCKED_ROTOR_CURRENT = {
     50: (7.6, 7.3, 6.8, 6.5), 355: (7.0, 6.8, 6.5, 6.2),
 }
 HIGH_EFFICIENCY_CURRENT_GAP = 0.4
-NEMA_B_CURRENT_LIMIT = 7.0
+# Largest locked-rotor current of NEMA designs B, C and D as a multiple of the
+# full-load current (MG 1 maximum locked-rotor currents over the usual
+# full-load currents at 460 V), kW of the hp rating -> Ip/In.
+NEMA_LOCKED_ROTOR_CURRENT_LIMIT = {0.75: 7.1, 3.7: 6.1, 7.5: 5.8, 18.5: 5.4, 37: 5.6, 75: 5.8, 150: 6.0, 373: 6.1}
 
 # Locked-rotor torque Cp/Cn, 4 poles: kW -> pu; other poles by factor.
 LOCKED_ROTOR_TORQUE_4P = {0.12: 2.4, 0.75: 2.9, 7.5: 2.4, 30: 2.2, 110: 2.0, 355: 1.6}
@@ -239,15 +273,15 @@ NEMA_FRAMES_4P = {
     110: "445T", 150: "447T", 186: "449T", 224: "5007L", 261: "5007L", 298: "5009L",
     336: "5009L", 373: "5810L",
 }
-# Frame groups up (6 and 8 poles) or down (2 poles above NEMA_2P_SMALLER_FROM_KW).
-NEMA_FRAME_GROUP_SHIFT = {2: -1, 4: 0, 6: 1, 8: 2}
-NEMA_2P_SMALLER_FROM_KW = 11
+# Frame groups up for 6 and 8 poles; 2-pole motors take the 4-pole frame (with
+# the short shaft from the 284 frame up).
+NEMA_FRAME_GROUP_SHIFT = {2: 0, 4: 0, 6: 1, 8: 2}
 
 # ---------------------------------------------------------------------------
 # Other lists
 # ---------------------------------------------------------------------------
 
-VOLTAGES = [220, 380, 400, 440, 460, 480, 575, 690]
+VOLTAGES = [208, 220, 230, 380, 400, 415, 440, 460, 480, 575, 600, 690]
 
 POWER_UNITS = [("kW", "vl_potencia_kw"), ("cv", "vl_potencia_cv"), ("HP", "vl_potencia_hp")]
 

@@ -6,7 +6,9 @@
 //   ("vlta" + V) > models in ascending order of rated current, each named by a
 //   three-character prefix followed by its current in A;
 // - Altitude_Temperatura.xml, the derating factor by altitude and temperature;
-// - Fator_Temperatura.xml, the Tarvo06 reference-current multiplier above 40 C;
+// - Fator_Temperatura.xml, the Tarvo06 reference-current multiplier above 40 C:
+//   the reference has already been divided by the common derating factor, so
+//   it holds only what that line derates beyond it;
 // - Potencia_Dissipada.xml, the power each model dissipates.
 // Every missing element the rules need is a DataError naming the file and the
 // element; a catalogue that does not load is a DataError too.

@@ -62,6 +62,7 @@ void checkAll(const Installation& installation, Report& report)
     checkAmbient(installation, report);
     checkDeviceCatalogue(installation, report);
     checkThermalClasses(installation, report);
+    checkPlausibility(installation, report);
     checkHelpPages(installation, report);
     checkPictures(installation, report);
     checkClassRuns(installation, report);

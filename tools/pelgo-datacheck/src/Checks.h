@@ -41,6 +41,11 @@ void checkDeviceCatalogue(const Installation& installation, Report& report);
 // Classe_Termica.xml.
 void checkThermalClasses(const Installation& installation, Report& report);
 
+// Engineering sense of the figures: motor values within the screens' limits,
+// currents, efficiencies, NEMA limits and growth with power; device ladders
+// and designations; derating factors; thermal-class currents.
+void checkPlausibility(const Installation& installation, Report& report);
+
 // Help pages for every language, and the pictures the texts and the report name.
 void checkHelpPages(const Installation& installation, Report& report);
 void checkPictures(const Installation& installation, Report& report);

@@ -94,6 +94,14 @@ Mutation removeAttribute(const char* file, const char* xpath, const char* attrib
     };
 }
 
+Mutation both(Mutation first, Mutation second)
+{
+    return [=](const FixtureCopy& copy) {
+        first(copy);
+        second(copy);
+    };
+}
+
 Mutation removeFile(const char* relativePath)
 {
     return [=](const FixtureCopy& copy) { copy.remove(relativePath); };
@@ -131,7 +139,8 @@ TEST(DataCheck, CompleteFixtureHasNoDataProblem)
 {
     const Installation installation(kComplete);
     for (const Check check : {checkDataFiles, checkMarkets, checkTextCatalogue, checkMotorCatalogue, checkLoadTypes,
-                              checkAmbient, checkDeviceCatalogue, checkThermalClasses, checkHelpPages, checkPictures}) {
+                              checkAmbient, checkDeviceCatalogue, checkThermalClasses, checkPlausibility, checkHelpPages,
+                              checkPictures}) {
         Report report;
         check(installation, report);
         EXPECT_TRUE(report.clean()) << joined(linesOf(report.problems()));
@@ -158,6 +167,9 @@ TEST_P(BrokenFixture, ReportsTheFaultByFileAndElement)
     const auto lines = linesOf(report.problems());
     EXPECT_TRUE(anyLineHas(lines, c.expected)) << "expected: " << c.expected << "\ngot:\n" << joined(lines);
 }
+
+// A motor of the complete fixture that the plausibility faults change.
+constexpr const char* kMotor4p = "/*/vl60/N/cd101/vl4/vlPotencia7_5/node";
 
 const BrokenCase kBrokenCases[] = {
     // Files
@@ -301,6 +313,66 @@ const BrokenCase kBrokenCases[] = {
      "XML/Classe_Termica.xml: faixa2 @Min: starts at 15 s, the band before ends at 10 s"},
     {"LastBandClosed", setAttribute("Classe_Termica.xml", "/*/faixa3", "Max", "60"), checkThermalClasses,
      "XML/Classe_Termica.xml: the last band ends at 60 s"},
+
+    // Plausibility
+    {"MotorValueOutsideScreenLimits", setAttribute("Dados_Motor.xml", kMotor4p, "vl_tempo_rotor_bloq_quente", "95"),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/N/cd101/vl4/vlPotencia7_5/node @vl_tempo_rotor_bloq_quente: 95 is outside what the "
+     "motor screens accept (2 to 91)"},
+    {"CurrentFarFromTypical",
+     both(setAttribute("Dados_Motor.xml", kMotor4p, "fa_potencia_100_carga", "0.45"),
+          setAttribute("Dados_Motor.xml", kMotor4p, "vl_rendimento_100_carga", "50")),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/N/cd101/vl4/vlPotencia7_5/node: power factor 0.45 and efficiency 50 % give 48.11 A "
+     "at 400 V, 3.25 times the typical 14.8 A"},
+    {"EfficiencyBelowTheLinesClass",
+     setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl4/vlPotencia7_5/node", "vl_rendimento_100_carga", "90"),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/B/cd301/vl4/vlPotencia7_5/node @vl_rendimento_100_carga: 90 % is below IE3 (60 Hz) "
+     "(91.7 %), the class of line 301"},
+    {"EfficiencyAboveOneMinusSlip",
+     setAttribute("Dados_Motor.xml", "/*/vl60/N/cd101/vl2/vlPotencia0_75/node", "vl_rendimento_100_carga", "96"),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/N/cd101/vl2/vlPotencia0_75/node @vl_rendimento_100_carga: 96 % is not below 1 − slip "
+     "(95 %)"},
+    {"NemaLockedRotorCurrentAboveMaximum",
+     setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl2/vlPotencia7_5/node", "vl_ipin", "6.8"), checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/B/cd301/vl2/vlPotencia7_5/node @vl_ipin: Ip/In 6.8 is above the NEMA maximum 5.8 for "
+     "design B"},
+    {"NemaLockedRotorTimeShort",
+     setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl4/vlPotencia7_5/node", "vl_tempo_rotor_bloq_quente", "8"),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/B/cd301/vl4/vlPotencia7_5/node @vl_tempo_rotor_bloq_quente: 8 s is below the 12 s a "
+     "NEMA motor up to 500 hp withstands"},
+    {"InertiaFallsWithPower",
+     setAttribute("Dados_Motor.xml", "/*/vl60/N/cd101/vl2/vlPotencia7_5/node", "vl_momento_inercia", "0.0005"),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/N/cd101/vl2/vlPotencia7_5/node @vl_momento_inercia: 0.0005 kg·m² is below the 0.0007 "
+     "kg·m² of 0.75 kW"},
+    {"FrameFallsWithPower",
+     both(setAttribute("Dados_Motor.xml", "/*/vl60/N/cd101/vl4/vlPotencia0_75/node", "ds_carcaca", "132S"),
+          setAttribute("Dados_Motor.xml", kMotor4p, "ds_carcaca", "80M")),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/N/cd101/vl4/vlPotencia7_5/node @ds_carcaca: frame 80M is smaller than frame 132S of "
+     "0.75 kW"},
+    {"DeviceRatingStepTooLarge", removeElement("Tarvo.xml", "/*/vltc220/nr3/vlta380/md_45"), checkPlausibility,
+     "XML/Tarvo.xml: vltc220/nr3/vlta380/md_60: 60 A follows 30 A: a step of 2, catalogues step by at most 1.6"},
+    {"DesignationNamesTwoModels", setAttribute("Tarvo.xml", "/*/vltc220/nr3/vlta380/md_60", "ds_modelo", "TV3-30"),
+     checkPlausibility,
+     "XML/Tarvo.xml: vltc220/nr3/vlta380/md_60 @ds_modelo: designation TV3-30 also names vltc220/nr3/vlta380/md_30"},
+    {"DeratingFactorAboveOne", setAttribute("Altitude_Temperatura.xml", "/*/vl0/vl45", "vl_temp_alt", "1.2"),
+     checkPlausibility, "XML/Altitude_Temperatura.xml: vl0/vl45 @vl_temp_alt: 1.2 is not between 0 and 1"},
+    {"DeratingRisesWithTemperature", setAttribute("Altitude_Temperatura.xml", "/*/vl0/vl40", "vl_temp_alt", "0.8"),
+     checkPlausibility, "XML/Altitude_Temperatura.xml: vl0/vl45 @vl_temp_alt: 0.9 is above the 0.8 of 40 °C"},
+    {"DeratingRisesWithAltitude", setAttribute("Altitude_Temperatura.xml", "/*/vl1006/vl45", "vl_temp_alt", "0.95"),
+     checkPlausibility,
+     "XML/Altitude_Temperatura.xml: vl1006/vl45 @vl_temp_alt: 0.95 is above the 0.9 of a lower altitude"},
+    {"Tarvo06DeratedTwice", setAttribute("Fator_Temperatura.xml", "/*/temp45", "fator", "1.11"), checkPlausibility,
+     "XML/Fator_Temperatura.xml: temp45 @fator: with the common factor 0.9 the Tarvo06 line derates to 0.811 (3.78 % "
+     "per °C)"},
+    {"ThermalClassCurrentFalls", setAttribute("Classe_Termica.xml", "/*/faixa1/c2", "DivisaoCorrentesMax", "5"),
+     checkPlausibility,
+     "XML/Classe_Termica.xml: faixa1/c2 @DivisaoCorrentesMax: class 20 allows 5 × In after class 10 with 5.7 × In"},
 
     // Help pages and pictures
     {"HelpPageMissing", removeFile("help/Ajuda_Etapa3_ENG.htm"), checkHelpPages,

@@ -58,12 +58,12 @@ struct ExampleCase {
 TEST_F(PelgoSize, SizesTheExampleCasesAsCheckedByHand)
 {
     const ExampleCase cases[] = {
-        {"pump", {44, 8.66, 210.07, "TV04-0060-4"}, {452, 8.06, 238.08, "TV04-0060-4"}},
-        {"fan", {46, 15.38, 410.37, "TV03-0105-4"}, {410, 16.03, 399.73, "TV03-0105-4"}},
-        {"conveyor", {95, 3.93, 301.89, "TV04-0085-4"}, {658, 4.66, 300.82, "TV04-0085-4"}},
-        {"crusher", {70, 17.07, 1027.01, "TV03-0250-4"}, {507, 17.24, 1020.3, "TV03-0250-4"}},
-        {"inside-delta", {46, 10.68, 1020.55, "TV03-0140-4"}, {334, 16.72, 925.48, "TV03-0140-4"}},
-        {"large-high-inertia", {65, 14.77, 2687.1, "TV03-0720-4"}, {523, 13.97, 2766.79, "TV03-0720-4"}},
+        {"pump", {44, 8.66, 210.07, "TV04-0060-4B"}, {452, 8.06, 238.08, "TV04-0060-4B"}},
+        {"fan", {46, 15.38, 410.37, "TV03-0105-4B"}, {410, 16.03, 399.73, "TV03-0105-4B"}},
+        {"conveyor", {96, 3.51, 238.33, "TV04-0060-4A"}, {520, 4.19, 237.12, "TV04-0060-4A"}},
+        {"crusher", {70, 17.07, 1027.01, "TV03-0250-4B"}, {507, 17.24, 1020.3, "TV03-0250-4B"}},
+        {"inside-delta", {46, 10.68, 1020.55, "TV03-0140-4B"}, {334, 16.72, 925.48, "TV03-0140-4B"}},
+        {"large-high-inertia", {65, 14.77, 2687.1, "TV03-0720-4B"}, {523, 13.97, 2766.79, "TV03-0720-4B"}},
     };
     for (const ExampleCase& c : cases) {
         const CaseResult result = runCase(example(c.name));
@@ -231,7 +231,7 @@ TEST_F(PelgoSize, JsonHoldsTheWholeRecordAndBothMethods)
     EXPECT_EQ(out["record"].size(), 87u);
     EXPECT_EQ(out["record"]["CCn"], result.record.CCn());
     EXPECT_EQ(out["record"]["PedestalTensao"], 44);
-    EXPECT_EQ(out["results"]["voltage_ramp"]["model"], "TV04-0060-4");
+    EXPECT_EQ(out["results"]["voltage_ramp"]["model"], "TV04-0060-4B");
     EXPECT_EQ(out["results"]["current_limit"]["setting_percent"], 452);
     EXPECT_EQ(out["summary"]["motor"][0]["value"], "30 kW");
 
@@ -248,7 +248,7 @@ TEST_F(PelgoSize, TextLooksLikeTheResultsScreen)
     const CaseResult result = runCase(example("pump"));
     const std::string text = resultText(result);
     for (const std::string& expected :
-         {result.texts.rampTitle, result.texts.limitTitle, std::string("TV04-0060-4"), std::string("44 %"),
+         {result.texts.rampTitle, result.texts.limitTitle, std::string("TV04-0060-4B"), std::string("44 %"),
           std::string("8.66 s"), std::string("210.07 A"), std::string("452 %"), result.texts.summaryTitle,
           std::string("30 kW")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
@@ -284,7 +284,7 @@ TEST(PelgoSizeProgram, ExitStatusTellsWhatHappened)
     const std::string examples = std::string(PELGO_SOURCE_DIR) + "/examples/";
     const ProgramRun sized = runProgram(examples + "pump.json");
     EXPECT_EQ(sized.status, 0) << sized.output;
-    EXPECT_NE(sized.output.find("TV04-0060-4"), std::string::npos);
+    EXPECT_NE(sized.output.find("TV04-0060-4B"), std::string::npos);
 
     const ProgramRun invalid = runProgram("-", R"({"language": "ENG", "market": "IEC", "motor": {"power": 30, "efficiency": 20}})");
     EXPECT_EQ(invalid.status, 2);
