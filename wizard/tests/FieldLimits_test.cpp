@@ -7,6 +7,8 @@
 
 #include "WizardSupport.h"
 
+#include "pelgo/DataFile.h"
+#include "pelgo/Numbers.h"
 #include "pelgo/wizard/FieldLimits.h"
 #include "pelgo/wizard/Router.h"
 
@@ -185,6 +187,30 @@ TEST_P(MessageQuotesTheLimits, TheFiguresAreTheAcceptedRange)
 
 INSTANTIATE_TEST_SUITE_P(Catalogue, MessageQuotesTheLimits,
                          ::testing::Combine(::testing::ValuesIn(kMessageQuotes), ::testing::ValuesIn(kLanguages)));
+
+// The help's example of how the voltage drop weakens the motor, "10 % → 81 %",
+// is the torque factor the sizing reads for that drop.
+class VoltageDropExample : public test::ShippedDataTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(VoltageDropExample, IsTheTorqueFactorOfThatDrop)
+{
+    const std::string& language = GetParam();
+    const std::string html = helpText("Etapa5", language);
+    static const std::regex span("<span data-queda=\"([0-9]+)\">([^<]*)</span>");
+    std::smatch example;
+    ASSERT_TRUE(std::regex_search(html, example, span)) << helpPage("Etapa5", language);
+    const DataFile drops("Queda_Tensao_Partida.xml");
+    pugi::xml_node entry;
+    for (const pugi::xml_node queda : DataFile::children(drops.requireRoot()))
+        if (drops.text(queda, "ds_queda_tensao") == example[1].str())
+            entry = queda;
+    ASSERT_TRUE(entry) << "no drop of " << example[1] << " % in Queda_Tensao_Partida.xml";
+    const double factor = drops.real(entry, "vl_queda_tensao");
+    EXPECT_EQ(figuresIn(example[2].str(), language),
+              (Figures{parseLeadingReal(example[1].str()), roundHalfEven(factor * 100, 2)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, VoltageDropExample, ::testing::ValuesIn(kLanguages));
 
 } // namespace
 } // namespace pelgo::wizard
