@@ -19,13 +19,14 @@ constexpr double kEstimatedSpeedFactor = 0.97;
 constexpr double kNewtonMetresPerPoundFoot = 1.3557;
 constexpr double kNewtonMetresPerKilogramForceMetre = 9.81;
 
-// N·m per unit of the torque unit a market shows. Markets without a unit
-// (their defaults did not load) keep pound-feet for the United States and
-// kilogram-force metres elsewhere.
+// The torque units of Padrao_Mercado.xml.
 const std::string kNewtonMetre = "Nm";
 const std::string kPoundFoot = "lb.ft";
 const std::string kKilogramForceMetre = "kgfm";
 
+// N·m per unit of the torque unit a market shows. Markets without a unit
+// (their defaults did not load) keep pound-feet for the United States and
+// kilogram-force metres elsewhere.
 double newtonMetresPerShownUnit(const std::string& market, const std::string& unit)
 {
     if (unit == kNewtonMetre)
