@@ -80,7 +80,7 @@ private slots:
         startWizard();
         const int regisBefore = inicio()->findChild<QLabel*>(QStringLiteral("lblregis"))->x();
         inicio()->idiomas()->setCurrentIndex(0);
-        const QString title = QString::fromUtf8("Pelgo – Dimensionamento de Soft-Starters");
+        const QString title = QString::fromUtf8("Pelgo – Dimensionamento de soft-starters");
         QCOMPARE(mdi->windowTitle(), title);
         QCOMPARE(caption("lblPelgo"), title);
         QCOMPARE(caption("lblTIdioma"), QStringLiteral("Idioma"));

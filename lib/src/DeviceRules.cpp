@@ -259,7 +259,7 @@ DeviceSelection SelecionaModelos(StartMethod method, double best, const Referenc
         selection.available = true;
         Ic = toInt16(chosen->current);
     } else {
-        selection.model = texts.GetTextosPelgo("NAODISPONIVEL");
+        selection.model = texts.GetTextosPelgo("MODELONAODISPONIVEL");
         selection.available = false;
     }
 

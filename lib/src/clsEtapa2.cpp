@@ -19,7 +19,29 @@ constexpr double kEstimatedSpeedFactor = 0.97;
 constexpr double kNewtonMetresPerPoundFoot = 1.3557;
 constexpr double kNewtonMetresPerKilogramForceMetre = 9.81;
 
+// The torque units of Padrao_Mercado.xml.
+const std::string kNewtonMetre = "Nm";
+const std::string kPoundFoot = "lb.ft";
+const std::string kKilogramForceMetre = "kgfm";
+
+// N·m per unit of the torque unit a market shows. Markets without a unit
+// (their defaults did not load) keep pound-feet for the United States and
+// kilogram-force metres elsewhere.
+double newtonMetresPerShownUnit(const std::string& market, const std::string& unit)
+{
+    if (unit == kNewtonMetre)
+        return 1;
+    if (unit == kPoundFoot || (unit.empty() && market == "U"))
+        return kNewtonMetresPerPoundFoot;
+    return kNewtonMetresPerKilogramForceMetre;
+}
+
 } // namespace
+
+bool clsEtapa2::ShowsTorqueIn(const std::string& unit)
+{
+    return unit == kNewtonMetre || unit == kPoundFoot || unit == kKilogramForceMetre;
+}
 
 double clsEtapa2::CalculoCorrenteNominal(double P, std::int16_t V, double FP, double n) const
 {
@@ -45,13 +67,12 @@ std::int16_t clsEtapa2::Inicia(const std::string& strIdioma, const std::string& 
     const bool found = loadFromMotorTable(key);
     if (!found)
         estimate(key);
-    // The torque is shown in pound-feet in the United States market and in
-    // kilogram-force metres elsewhere, from the rounded rated torque.
-    const double unit = strMercado == "U" ? kNewtonMetresPerPoundFoot : kNewtonMetresPerKilogramForceMetre;
-    conjugadoNominalMotorTela_ = roundHalfEven(conjugadoNominalMotor_ / unit, 2);
+    loadMarketUnits(strMercado);
+    // The torque is shown in the market's torque unit, from the rounded rated torque.
+    conjugadoNominalMotorTela_ =
+        roundHalfEven(conjugadoNominalMotor_ / newtonMetresPerShownUnit(strMercado, unidadeConjugado_), 2);
     correnteNominal_ = CalculoCorrenteNominal(dblPotenciaKw, intTensaoNominal, fatorPotencia_, rendimento_);
     loadServiceFactors();
-    loadMarketUnits(strMercado);
 
     clsPelgo_Geral catalogue;
     readTexts(catalogue, strIdioma, "ETAPA5", {{"SIM", &yesNo_[1]}, {"NÃO", &yesNo_[2]}});
@@ -147,6 +168,7 @@ void clsEtapa2::loadMarketUnits(const std::string& market)
     const pugi::xml_node defaults = file.require(market);
     unidadeInercia_ = file.text(defaults, "ds_unidade_inercia");
     inerciaMultiplicador_ = file.real(defaults, "inercia_multiplicador");
+    unidadeConjugado_ = file.text(defaults, "ds_unidade_conjugado");
 }
 
 } // namespace pelgo

@@ -49,6 +49,35 @@ TEST(clsEtapa2, TheUnitedStatesMarketShowsTorqueInPoundFeet)
     EXPECT_DOUBLE_EQ(step.InerciaMultiplicador(), 23.73);
 }
 
+// The rated torque, 40.72 N·m for this motor, is shown in the unit the market
+// names; a market without defaults keeps the United States rule.
+TEST(clsEtapa2, ShowsTheRatedTorqueInTheMarketsUnit)
+{
+    const struct {
+        const char* unit;
+        const char* market;
+        double shown;
+    } cases[] = {{"Nm", "BR", 40.72}, {"lb.ft", "BR", 30.04}, {"kgfm", "BR", 4.15}, {"kgfm", "U", 4.15},
+                 {"", "U", 30.04},    {"", "BR", 4.15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.market) + " " + c.unit);
+        MotorDataCopy data;
+        if (*c.unit)
+            data.write("Padrao_Mercado.xml",
+                       xmlDocument(std::string("<m><") + c.market + " ds_unidade_inercia=\"kgm\xC2\xB2\" "
+                                   "inercia_multiplicador=\"1\" ds_unidade_conjugado=\"" + c.unit + "\"/></m>"));
+        else
+            data.remove("Padrao_Mercado.xml");
+        clsEtapa2 step;
+        ASSERT_EQ(start(step, c.market, "N", 7.5), 0);
+        EXPECT_DOUBLE_EQ(step.ConjugadoNominalMotorTela(), c.shown);
+    }
+    EXPECT_TRUE(clsEtapa2::ShowsTorqueIn("Nm"));
+    EXPECT_TRUE(clsEtapa2::ShowsTorqueIn("lb.ft"));
+    EXPECT_TRUE(clsEtapa2::ShowsTorqueIn("kgfm"));
+    EXPECT_FALSE(clsEtapa2::ShowsTorqueIn("N.m"));
+}
+
 TEST(clsEtapa2, MotorNotInTheTableIsEstimated)
 {
     ProgramFolderGuard folder(fixture("motor"));

@@ -4,12 +4,12 @@
 #include "pelgo/Text.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/FieldLimits.h"
 #include "pelgo/wizard/Router.h"
 
 namespace pelgo::wizard {
 
 namespace {
-constexpr double kGreatestPedestal = 99; // %
 const std::string kPerUnit = " pu";
 
 // The locked-rotor current ratio of the record's "6,5 pu" text, × 100.
@@ -76,7 +76,7 @@ Etapa7::Etapa7(const clsPelgo& record)
 
 double Etapa7::maximum() const
 {
-    return kGreatestPedestal;
+    return limits::kGreatestPedestal;
 }
 
 std::string Etapa7::aboveMaximum(const clsPelgo_Geral& catalogue) const

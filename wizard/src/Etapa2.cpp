@@ -4,6 +4,7 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/FieldLimits.h"
 
 namespace pelgo::wizard {
 
@@ -84,8 +85,10 @@ double Etapa2::serviceFactorInUse() const
 FieldMessage Etapa2::validate()
 {
     Checks checks(language_, "CONSISTEETAPA2");
-    checks.number("txtFatorPotencia", powerFactor, "FATORPOTENCIA", shown(0.4), shown(0.99))
-        .number("txtRendimento", efficiency, "RENDIMENTO", shown(45), shown(99));
+    checks.number("txtFatorPotencia", powerFactor, "FATORPOTENCIA", shown(limits::kPowerFactor.least),
+                  shown(limits::kPowerFactor.greatest))
+        .number("txtRendimento", efficiency, "RENDIMENTO", shown(limits::kEfficiency.least),
+                shown(limits::kEfficiency.greatest));
     if (checks.failed())
         return checks.result();
 
@@ -95,11 +98,12 @@ FieldMessage Etapa2::validate()
     if (parseRegional(ratedCurrent)) {
         const double computed = logic_.CalculoCorrenteNominal(powerKw_, ratedVoltage_, regionalValue(powerFactor),
                                                               regionalValue(efficiency));
-        min = shown(0.9 * computed);
-        max = shown(1.2 * computed);
+        min = shown(limits::kRatedCurrentBand.least / 100 * computed);
+        max = shown(limits::kRatedCurrentBand.greatest / 100 * computed);
     }
     checks.number("txtCorrenteNominal", ratedCurrent, "CORRENTENOMINAL", min, max)
-        .number("txtTempoRotorBloqueado", lockedRotorTime, "TEMPOROTORBLOQUEADO", shown(2), shown(91))
+        .number("txtTempoRotorBloqueado", lockedRotorTime, "TEMPOROTORBLOQUEADO", shown(limits::kLockedRotorTime.least),
+                shown(limits::kLockedRotorTime.greatest))
         .number("txtMomentoInerciaJ", inertia, "MOMENTOINERCIA");
     const bool unanswered = serviceFactors_.value().factor != 1 && answers_.selected() == kAnswerPrompt;
     checks.rule("cmbeu", unanswered, "MR_FATORSERVICO");

@@ -3,6 +3,7 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/FieldLimits.h"
 
 namespace pelgo::wizard {
 
@@ -89,9 +90,13 @@ std::string Etapa3::currentField(int point)
 FieldMessage Etapa3::validate()
 {
     Checks checks(language_, "CONSISTEETAPA3");
-    checks.number("txtConjugadoRotorBloqueado", lockedRotorTorque, "CONJUGADOROTORBLOQUEADO", shown(0.2), shown(4))
-        .number("txtConjugadoMaximo", breakdownTorque, "CONJUNTOMAXIMO", shown(0.2), shown(4))
-        .number("txtCorrenteRotorBloqueado", lockedRotorCurrent, "CORRENTEROTORBLOQUEADO", shown(2), shown(10));
+    checks
+        .number("txtConjugadoRotorBloqueado", lockedRotorTorque, "CONJUGADOROTORBLOQUEADO",
+                shown(limits::kLockedRotorTorque.least), shown(limits::kLockedRotorTorque.greatest))
+        .number("txtConjugadoMaximo", breakdownTorque, "CONJUNTOMAXIMO", shown(limits::kBreakdownTorque.least),
+                shown(limits::kBreakdownTorque.greatest))
+        .number("txtCorrenteRotorBloqueado", lockedRotorCurrent, "CORRENTEROTORBLOQUEADO",
+                shown(limits::kLockedRotorCurrent.least), shown(limits::kLockedRotorCurrent.greatest));
     for (int i = 0; i < kSpeedPoints; ++i) {
         checks.number(torqueField(i), torquePoints[i], pointTag("CCN", i))
             .number(currentField(i), currentPoints[i], pointTag("IIN", i));

@@ -3,13 +3,12 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/FieldLimits.h"
 
 namespace pelgo::wizard {
 
 namespace {
 constexpr double kSecondsPerHour = 3600;
-constexpr double kLeastDutyFactor = 40;
-constexpr double kGreatestDutyFactor = 100;
 
 std::string loadPointTag(int point)
 {
@@ -137,8 +136,8 @@ FieldMessage Etapa4::validate()
     checks.number("txtFatorUtilizacao", dutyFactor, "FATORUTILIZACAO");
     if (!checks.failed()) {
         const double duty = regionalValue(dutyFactor);
-        checks.rule("txtFatorUtilizacao", duty < kLeastDutyFactor, "MF_MINIMOACEITAVEL40")
-            .rule("txtFatorUtilizacao", duty > kGreatestDutyFactor, "MF_MINIMOACEITAVEL100");
+        checks.rule("txtFatorUtilizacao", duty < limits::kDutyFactor.least, "MF_MINIMOACEITAVEL40")
+            .rule("txtFatorUtilizacao", duty > limits::kDutyFactor.greatest, "MF_MINIMOACEITAVEL100");
     }
     for (int k = 0; k < kSpeedPoints; ++k) {
         const auto point = static_cast<std::int16_t>(k);

@@ -15,6 +15,9 @@ struct MotorKey;
 // torque, the service factors offered and the captions of the step.
 class clsEtapa2 {
 public:
+    // Whether the rated torque can be shown in this torque unit of Padrao_Mercado.xml.
+    static bool ShowsTorqueIn(const std::string& unit);
+
     double InerciaMultiplicador() const { return inerciaMultiplicador_; }
     std::string UnidadeInercia() const { return unidadeInercia_; }
     std::string Carcaca() const { return carcaca_; }
@@ -70,6 +73,7 @@ private:
 
     double inerciaMultiplicador_ = 0;
     std::string unidadeInercia_;
+    std::string unidadeConjugado_; // the market's torque unit, as Padrao_Mercado.xml names it
     std::string carcaca_;
     double conjugadoNominalMotorTela_ = 0;
     double momentoInercia_ = 0;

@@ -3,6 +3,7 @@
 
 #include "pelgo/Numbers.h"
 #include "pelgo/Text.h"
+#include "pelgo/clsEtapa2.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,6 +166,8 @@ void checkDefaultsInLists(const Installation& installation, const Reader& reader
         missing("inercia_multiplicador", show(d.inertiaFactor) + " does not convert kgm² to " + d.inertiaUnit);
     if (d.inertiaFactor <= 0)
         missing("inercia_multiplicador", "must be above 0");
+    if (!clsEtapa2::ShowsTorqueIn(d.torqueUnit))
+        missing("ds_unidade_conjugado", "unit " + d.torqueUnit + " is not one the rated torque is shown in");
 
     const DataFile& altitudes = installation.xml("Altitude.xml");
     if (altitudes.loaded()) {

@@ -203,6 +203,8 @@ const BrokenCase kBrokenCases[] = {
      "BR @vl_tensao: 400 V is not in Tensao_Nominal.xml"},
     {"DefaultUnitNotInList", setAttribute("Padrao_Mercado.xml", "/*/BR", "ds_unidade_potencia", "hp"),
      checkMarkets, "BR @ds_unidade_potencia: unit hp is not in Unidade_Potencia.xml"},
+    {"DefaultTorqueUnitUnknown", setAttribute("Padrao_Mercado.xml", "/*/BR", "ds_unidade_conjugado", "N.m"),
+     checkMarkets, "BR @ds_unidade_conjugado: unit N.m is not one the rated torque is shown in"},
     {"DefaultAltitudeNotInList", setAttribute("Padrao_Mercado.xml", "/*/U", "vl_altitude", "3281"), checkMarkets,
      "U @vl_altitude: 3281 is not in the ft list of Altitude.xml"},
     {"DefaultTemperatureUnitUnknown", setAttribute("Padrao_Mercado.xml", "/*/U", "ds_unidade_temperatura", "K"),

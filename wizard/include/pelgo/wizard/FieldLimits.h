@@ -1,0 +1,25 @@
+#pragma once
+
+// The accepted range of every typed field whose limits are fixed numbers. The
+// checks read them here, and so does the test that holds the help pages and
+// the catalogue messages to the same figures.
+
+namespace pelgo::wizard::limits {
+
+struct Range {
+    double least;
+    double greatest;
+};
+
+inline constexpr Range kPowerFactor{0.4, 0.99};
+inline constexpr Range kEfficiency{45, 99};          // %
+inline constexpr Range kRatedCurrentBand{90, 120};   // % of the current computed from the rated data
+inline constexpr Range kLockedRotorTime{2, 91};      // s
+inline constexpr Range kLockedRotorTorque{0.2, 4};   // pu
+inline constexpr Range kBreakdownTorque{0.2, 4};     // pu
+inline constexpr Range kLockedRotorCurrent{2, 10};   // pu
+inline constexpr Range kDutyFactor{40, 100};         // % of the cycle
+// The least pedestal is the sizing's own minimum; only the top is fixed.
+inline constexpr double kGreatestPedestal = 99;      // %
+
+} // namespace pelgo::wizard::limits
