@@ -4,8 +4,6 @@
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
 
-#include <system_error>
-
 namespace pelgo::wizard {
 
 namespace {
@@ -124,9 +122,6 @@ std::filesystem::path printablePagePath()
 std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
                               const std::filesystem::path& target)
 {
-    std::error_code ignored;
-    if (target.has_parent_path())
-        std::filesystem::create_directories(target.parent_path(), ignored);
     return writeFileAtomically(target, settingsPage(settings, title));
 }
 

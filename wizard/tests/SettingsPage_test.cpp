@@ -134,11 +134,12 @@ TEST_F(SettingsPageFile, ReplacesAnEarlierPageWhole)
     EXPECT_FALSE(fs::exists(temporaryPathFor(target)));
 }
 
-TEST_F(SettingsPageFile, CreatesTheMissingFolder)
+TEST_F(SettingsPageFile, AMissingFolderIsAMessageNamingThePath)
 {
-    const fs::path target = folder / "html" / "temp.html";
-    ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target), "");
-    EXPECT_TRUE(fs::exists(target));
+    const fs::path target = folder / "no-such-folder" / "temp.html";
+    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 TEST_F(SettingsPageFile, APageThatCannotBeWrittenNamesThePathAndKeepsTheOldOne)

@@ -3,6 +3,7 @@
 
 #include "Batch.h"
 #include "Report.h"
+#include "SettingsGraphs.h"
 #include "SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
@@ -25,6 +26,7 @@ using pelgo::size::Outcome;
 const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--data FOLDER] CASE.json   size one case (CASE "-" reads stdin)
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
+  pelgo-size --settings-page FILE.html CASE.json  also write the printable device settings page
   pelgo-size --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
@@ -62,9 +64,11 @@ exactly as typed on the screen; list values name an entry of the list.
 steps do.
 
 Output: the results screen as text, or with --json the whole sizing record and
-both methods' results. Exit status: 0 sized; 1 unreadable case or usage;
-2 a value the wizard refuses (its message on stderr); 3 the sizing failed (the
-engine's message); 4 a fault in the data files (file and element).
+both methods' results, the device settings of both models ("settings") and
+the series of the starting and motor graphs ("graphs"). Exit status: 0 sized;
+1 unreadable case, usage or a settings page that cannot be written; 2 a value
+the wizard refuses (its message on stderr); 3 the sizing failed (the engine's
+message); 4 a fault in the data files (file and element).
 In --batch mode every input line gives one output line, {"ok": false, "error":
 {...}} for a case that fails, and the exit status is 0; cases are sized on
 N threads (default: one per processor), the answers keep the input's order.
@@ -97,7 +101,7 @@ int runBatch(unsigned jobs)
     return 0;
 }
 
-int runOne(const std::string& path, bool asJson)
+int runOne(const std::string& path, bool asJson, const std::string& settingsPage)
 {
     json sizingCase;
     try {
@@ -118,8 +122,12 @@ int runOne(const std::string& path, bool asJson)
             std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
         return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
     }
+    if (!settingsPage.empty()) {
+        if (const std::string problem = pelgo::size::writeSettingsPageFile(result, settingsPage); !problem.empty())
+            return fail(problem, 1);
+    }
     if (asJson)
-        std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
+        std::cout << pelgo::size::screensJson(result).dump(2) << "\n";
     else
         std::cout << pelgo::size::resultText(result);
     return 0;
@@ -141,6 +149,7 @@ int main(int argc, char** argv)
     bool batch = false;
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
+    std::string settingsPage;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -155,6 +164,8 @@ int main(int argc, char** argv)
             if (requested < 1)
                 return fail("--jobs needs a whole number of at least 1", 1);
             jobs = static_cast<unsigned>(requested);
+        } else if (arg == "--settings-page" && i + 1 < argc) {
+            settingsPage = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {
             pelgo::setProgramFolder(argv[++i]);
         } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
@@ -168,7 +179,7 @@ int main(int argc, char** argv)
             return runBatch(jobs);
         if (path.empty())
             return fail("no case given (see --help)", 1);
-        return runOne(path, asJson);
+        return runOne(path, asJson, settingsPage);
     } catch (const std::exception& error) {
         return fail(error.what(), 1);
     }

@@ -19,8 +19,8 @@ std::string settingsPage(const DeviceSettings& settings, const std::string& titl
 std::filesystem::path printablePagePath();
 
 // Writes the page to `target`, replacing an earlier page whole (written
-// beside and renamed; its folder is created when missing). Returns "" on
-// success, otherwise a message naming the path.
+// beside and renamed). Returns "" on success, otherwise a message naming the
+// path (a missing folder included).
 [[nodiscard]] std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
                                             const std::filesystem::path& target);
 
