@@ -104,9 +104,11 @@ Chart torqueChart(const ChartTexts& texts, const clsPelgo& record, const std::st
     return chart;
 }
 
+// The wide charts leave room on the left for the vertical values, which the
+// scale routine prints further out the wider the picture box is.
 void wideLayout(Chart& chart)
 {
-    chart.x1 = 1;
+    chart.x1 = -12;
     chart.y1 = 108;
     chart.x2 = 106;
     chart.y2 = -35;
