@@ -61,14 +61,15 @@ int numberedRowY(SettingRow row)
     }
 }
 
-// Rows of the trimpot column of step 9.
+// Rows of the trimpot column of step 9: the model level with the other
+// column's, the trimpots below it.
 int trimpotRowY(SettingRow row)
 {
     switch (row) {
-    case SettingRow::Model: return 2400;
-    case SettingRow::AccelTimeTrimpot: return 2760;
-    case SettingRow::MotorCurrentTrimpot: return 3120;
-    case SettingRow::PedestalVoltageTrimpot: return 3480;
+    case SettingRow::Model: return 2775;
+    case SettingRow::AccelTimeTrimpot: return 3240;
+    case SettingRow::MotorCurrentTrimpot: return 3495;
+    case SettingRow::PedestalVoltageTrimpot: return 3735;
     default: return 0;
     }
 }
@@ -98,9 +99,8 @@ std::int16_t SettingsScreen::iniciaStep()
 
 int SettingsScreen::columnX(bool right) const
 {
-    if (number() == wizard::screens::ParametersTrimpots)
-        return right ? 6000 : 840;
-    return right ? 5880 : 720;
+    // Both steps place their columns alike, inside the cards.
+    return right ? 6000 : 840;
 }
 
 int SettingsScreen::rowY(SettingRow row, bool right) const
@@ -127,12 +127,33 @@ void SettingsScreen::fillScreen()
     title->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kHeadingColour)));
     title->adjustSize();
 
+    addColumnCards();
     showColumn(settings_.voltageRamp, false);
     showColumn(settings_.currentLimit, true);
 
     setPicture(button(QStringLiteral("imgbtVoltar")), settings_.btVoltar);
     setPicture(button(QStringLiteral("imgbtImprimir")), settings_.btImprimir);
     writePrintablePage();
+}
+
+void SettingsScreen::addColumnCards()
+{
+    // One white card behind each column, both as high as the longer one.
+    constexpr int kMargin = 10;
+    const int top = bodyPixels(0, kHeadingY).y() - kMargin;
+    const int bottom = bodyPixels(0, numberedRowY(SettingRow::ServiceFactor)).y() + 16 + kMargin;
+    const int left = bodyPixels(columnX(false), 0).x() - kMargin;
+    const int middle = bodyPixels(columnX(true), 0).x() - kMargin;
+    const int right = body()->width();
+    const QRect places[] = {QRect(left, top, middle - left - kMargin, bottom - top),
+                            QRect(middle, top, right - middle, bottom - top)};
+    const char* const names[] = {"fraRampaTensao", "fraLimitacaoCorrente"};
+    for (int i = 0; i < 2; ++i) {
+        auto* card = new QFrame(body());
+        card->setObjectName(QLatin1String(names[i]));
+        card->setProperty("card", true);
+        card->setGeometry(places[i]);
+    }
 }
 
 void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)

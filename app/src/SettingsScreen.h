@@ -40,6 +40,7 @@ private:
     int columnX(bool right) const;
     int rowY(wizard::SettingRow row, bool right) const;
 
+    void addColumnCards();
     void showColumn(const wizard::SettingsColumn& column, bool right);
     QLabel* label(const std::string& objectName, const std::string& text, int xTwips, int yTwips);
     void writePrintablePage();

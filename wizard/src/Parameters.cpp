@@ -192,6 +192,7 @@ DeviceSettings settingsOfStep9(const clsEtapa9& s, const clsPelgo& record)
 
     // The trimpot values are shown as numbers also when the ramp is not available (then 0).
     out.voltageRamp.heading = s.PartidaRampaTencao();
+    out.voltageRamp.headingControl = "lblPartidaRampaTencao";
     out.voltageRamp.lines = {
         pair(SettingRow::Model, s.TModelo(), record.ModeloRampaTensaoTarvo(), "lblTModelo(0)",
              "lblModeloRampaTensaoTarvo"),

@@ -98,7 +98,7 @@ TEST_F(Parameters, Step9ShowsTrimpotsAndTheCurrentLimitColumn)
     EXPECT_EQ(s.step, 9);
     EXPECT_EQ(s.title, catalogueText("ENG", "ETAPA9", "TPARAMETRIZACAO"));
     const SettingsColumn& left = s.voltageRamp;
-    EXPECT_EQ(left.headingControl, "");
+    EXPECT_EQ(left.headingControl, "lblPartidaRampaTencao");
     EXPECT_EQ(left.value(SettingRow::Model), "TRV-R 170");
     EXPECT_EQ(left.value(SettingRow::AccelTimeTrimpot), "11"); // Round(8 × 1.4)
     EXPECT_EQ(left.value(SettingRow::MotorCurrentTrimpot), "59"); // Round(100 / 170 × 100)
