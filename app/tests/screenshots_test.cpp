@@ -174,23 +174,20 @@ private slots:
             mdi.show();
             QVERIFY(test::sizeRecord(mdi.pelgo(), language, "30"));
             const QString suffix = QString::fromLatin1(language).toLower();
-            for (const auto& [step, reference] : {std::pair{9, "5"}, std::pair{10, "4"}}) {
-                mdi.pelgo().setNrReferenciaRampaTensao(reference);
+            const auto shoot = [&](int step) {
                 mdi.router().setNextForm(static_cast<std::int16_t>(step));
                 mdi.router().route();
                 settle();
                 save(&mdi, QStringLiteral("step%1_%2").arg(step).arg(suffix));
                 mdi.router().unload(step);
                 settle();
-            }
-            for (int step = 11; step <= 14; ++step) {
-                mdi.router().setNextForm(static_cast<std::int16_t>(step));
-                mdi.router().route();
-                settle();
-                save(&mdi, QStringLiteral("step%1_%2").arg(step).arg(suffix));
-                mdi.router().unload(step);
-                settle();
-            }
+            };
+            // The voltage-ramp model's family chooses between the two settings screens.
+            mdi.pelgo().setNrReferenciaRampaTensao("5");
+            shoot(9);
+            mdi.pelgo().setNrReferenciaRampaTensao("4");
+            for (int step = 10; step <= 14; ++step)
+                shoot(step);
         }
     }
 };

@@ -58,6 +58,19 @@ Captions captionsOf(const Step& s)
             s.ParametrosMotor(),  s.TAjusteCorrenteP21(),  s.TClasseTermica(),    s.TFatorServisso()};
 }
 
+// The title, print link and button pictures of either step.
+template <class Step>
+DeviceSettings screenTexts(const Step& s, int step)
+{
+    DeviceSettings out;
+    out.step = step;
+    out.title = s.TParametrizacao();
+    out.printText = s.Imprimir();
+    out.btVoltar = s.btVoltar();
+    out.btImprimir = s.btImprimir();
+    return out;
+}
+
 // Step 9 names its single numbered column's captions without an index.
 std::string captionControl(const std::string& name, int index, bool arrays)
 {
@@ -183,12 +196,7 @@ std::int16_t startStep10(clsEtapa10& step, const clsPelgo& r)
 
 DeviceSettings settingsOfStep9(const clsEtapa9& s, const clsPelgo& record)
 {
-    DeviceSettings out;
-    out.step = screens::ParametersTrimpots;
-    out.title = s.TParametrizacao();
-    out.printText = s.Imprimir();
-    out.btVoltar = s.btVoltar();
-    out.btImprimir = s.btImprimir();
+    DeviceSettings out = screenTexts(s, screens::ParametersTrimpots);
 
     // The trimpot values are shown as numbers also when the ramp is not available (then 0).
     out.voltageRamp.heading = s.PartidaRampaTencao();
@@ -213,12 +221,7 @@ DeviceSettings settingsOfStep9(const clsEtapa9& s, const clsPelgo& record)
 
 DeviceSettings settingsOfStep10(const clsEtapa10& s, const clsPelgo& record)
 {
-    DeviceSettings out;
-    out.step = screens::ParametersNumbered;
-    out.title = s.TParametrizacao();
-    out.printText = s.Imprimir();
-    out.btVoltar = s.btVoltar();
-    out.btImprimir = s.btImprimir();
+    DeviceSettings out = screenTexts(s, screens::ParametersNumbered);
     const Captions captions = captionsOf(s);
 
     NumberedValues ramp;
