@@ -154,6 +154,17 @@ TEST_F(SettingsPageFile, APageThatCannotBeWrittenNamesThePathAndKeepsTheOldOne)
     EXPECT_EQ(fileText(target), "earlier page");
 }
 
+TEST_F(SettingsPageFile, AFailedWriteKeepsTheEarlierPage)
+{
+    // The temporary file beside the page cannot be made (a folder holds its name).
+    const fs::path target = folder / "temp.html";
+    std::ofstream(target) << "earlier page";
+    fs::create_directories(temporaryPathFor(target) / "inside");
+    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_EQ(fileText(target), "earlier page");
+}
+
 TEST_F(SettingsPageFile, AFolderInTheWayIsAMessageNotACrash)
 {
     const fs::path target = folder / "temp.html";
