@@ -15,6 +15,7 @@
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
+#include "pelgo/wizard/Router.h"
 #include "pelgo/wizard/SettingsPage.h"
 
 #include <QDir>
@@ -44,6 +45,22 @@ int pixelsOf(const QImage& image, bool red)
     }
     return count;
 }
+
+// Stands in for the results screen: its buttons route as the results do, by
+// the voltage-ramp model's family, and it stays hidden while a later screen shows.
+class ResultsStandIn : public WizardScreen {
+public:
+    ResultsStandIn(frmMDI& mdi, int number)
+        : WizardScreen(mdi, number)
+    {
+        addButton(QStringLiteral("imgbtParametrizacao"), ButtonPlace::Right, [this] {
+            leaveHidden(pelgo::wizard::parametersScreen(
+                pelgo::wizard::referenceNumber(pelgo().NrReferenciaRampaTensao())));
+        });
+        addButton(QStringLiteral("imgbtGraficosRampa"), ButtonPlace::Right,
+                  [this] { leaveHidden(pelgo::wizard::screens::RampGraphs); });
+    }
+};
 
 } // namespace
 
@@ -181,6 +198,38 @@ private slots:
         press(settings, "imgbtVoltar");
         QVERIFY(router().screen(10) == nullptr);
         QVERIFY(router().screen(6) && router().screen(6)->isVisible());
+    }
+
+    void fromTheResultsToTheSettingsAndGraphsAndBack()
+    {
+        int resultsLoads = 0;
+        router().registerScreen(6, [&resultsLoads](frmMDI& owner, int n) -> WizardScreen* {
+            ++resultsLoads;
+            return new ResultsStandIn(owner, n);
+        });
+        mdi->pelgo().setNrReferenciaRampaTensao("5");
+        open(6);
+        WizardScreen* results = router().screen(6);
+        press(results, "imgbtParametrizacao");
+        QVERIFY(!results->isVisible());
+        QVERIFY(router().screen(9) && router().screen(9)->isVisible());
+        press(router().screen(9), "imgbtImprimir");
+        QVERIFY(router().screen(16) && router().screen(16)->isVisible());
+        press(router().screen(16), "imgbtVoltar");
+        QVERIFY(router().screen(9)->isVisible());
+        press(router().screen(9), "imgbtVoltar");
+        QVERIFY(router().screen(9) == nullptr);
+        QCOMPARE(router().screen(6), results);
+        QVERIFY(results->isVisible());
+
+        press(results, "imgbtGraficosRampa");
+        press(router().screen(11), "imgbtAcel");
+        QVERIFY(router().screen(13) && router().screen(13)->isVisible());
+        press(router().screen(13), "imgbtVoltar");
+        press(router().screen(11), "imgbtVoltar");
+        QCOMPARE(router().screen(6), results);
+        QVERIFY(results->isVisible());
+        QCOMPARE(resultsLoads, 1);
     }
 
     void startingGraphsDrawTheirCurves_data()
