@@ -2,6 +2,12 @@
 
 #include "frmAbertura.h"
 #include "frmEmBreve.h"
+#include "frmEtapa10.h"
+#include "frmEtapa11.h"
+#include "frmEtapa12.h"
+#include "frmEtapa13.h"
+#include "frmEtapa14.h"
+#include "frmEtapa9.h"
 #include "frmFundo.h"
 #include "frmInicio.h"
 
@@ -22,6 +28,12 @@ void registerScreens(frmFundo& router)
     // Steps 1 to 14 and the report (15 to 17) until their screens are built.
     for (int number = 1; number <= 17; ++number)
         router.registerScreen(number, make<frmEmBreve>());
+    router.registerScreen(9, make<frmEtapa9>());
+    router.registerScreen(10, make<frmEtapa10>());
+    router.registerScreen(11, make<frmEtapa11>());
+    router.registerScreen(12, make<frmEtapa12>());
+    router.registerScreen(13, make<frmEtapa13>());
+    router.registerScreen(14, make<frmEtapa14>());
 }
 
 } // namespace pelgo::app

@@ -3,6 +3,7 @@
 //   PELGO_SCREENSHOTS=/tmp/shots ctest --test-dir build -R app_screenshots_test
 
 #include "ShellTestSupport.h"
+#include "SizedRecord.h"
 
 #include "ImageButton.h"
 #include "Module1.h"
@@ -14,6 +15,8 @@
 #include "frmInicio.h"
 #include "frmMDI.h"
 
+#include "pelgo/ProgramFolder.h"
+#include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <QComboBox>
@@ -158,6 +161,34 @@ private slots:
         }
         settle();
         save(&box, QStringLiteral("09_chart"));
+    }
+
+
+    // Device settings and graphs, steps 9 to 14, on a record sized by code.
+    void settingsAndGraphs()
+    {
+        test::DataCopy data; // the settings screens write their printable page below the program folder
+        QVERIFY(QDir().mkpath(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")));
+        for (const char* language : {"POR", "ENG", "ESP"}) {
+            frmMDI mdi;
+            mdi.show();
+            QVERIFY(test::sizeRecord(mdi.pelgo(), language, "30"));
+            const QString suffix = QString::fromLatin1(language).toLower();
+            const auto shoot = [&](int step) {
+                mdi.router().setNextForm(static_cast<std::int16_t>(step));
+                mdi.router().route();
+                settle();
+                save(&mdi, QStringLiteral("step%1_%2").arg(step).arg(suffix));
+                mdi.router().unload(step);
+                settle();
+            };
+            // The voltage-ramp model's family chooses between the two settings screens.
+            mdi.pelgo().setNrReferenciaRampaTensao("5");
+            shoot(9);
+            mdi.pelgo().setNrReferenciaRampaTensao("4");
+            for (int step = 10; step <= 14; ++step)
+                shoot(step);
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "Batch.h"
 #include "Report.h"
+#include "SettingsGraphs.h"
 #include "SizingCase.h"
 #include "SizingFile.h"
 
@@ -28,6 +29,7 @@ const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--update-results] [--data FOLDER] FILE.pelgo
                                                   size every sizing of a sizing file, in its order
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
+  pelgo-size --settings-page FILE.html CASE.json  also write the printable device settings page
   pelgo-size --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
@@ -65,9 +67,11 @@ exactly as typed on the screen; list values name an entry of the list.
 steps do.
 
 Output: the results screen as text, or with --json the whole sizing record and
-both methods' results. Exit status: 0 sized; 1 unreadable case or usage;
-2 a value the wizard refuses (its message on stderr); 3 the sizing failed (the
-engine's message); 4 a fault in the data files (file and element).
+both methods' results, the device settings of both models ("settings") and
+the series of the starting and motor graphs ("graphs"). Exit status: 0 sized;
+1 unreadable case, usage or a settings page that cannot be written; 2 a value
+the wizard refuses (its message on stderr); 3 the sizing failed (the engine's
+message); 4 a fault in the data files (file and element).
 In --batch mode every input line gives one output line, {"ok": false, "error":
 {...}} for a case that fails, and the exit status is 0; cases are sized on
 N threads (default: one per processor), the answers keep the input's order.
@@ -106,12 +110,19 @@ int runBatch(unsigned jobs)
     return 0;
 }
 
+// What the command line asks for besides the case.
+struct Options {
+    bool asJson = false;
+    bool updateResults = false;  // store a sizing file's new results in it
+    std::string settingsPage;    // also write the printable settings page here
+};
+
 // Every sizing of a sizing file, in the file's order: the text summaries one
 // after another, or a JSON list of answers. The status is that of the first
 // sizing that did not size.
-// With `updateResults` the file is written back with the results of today's
+// With --update-results the file is written back with the results of today's
 // data (after a data update, say).
-int runProject(const std::string& path, bool asJson, bool updateResults)
+int runProject(const std::string& path, const Options& options)
 {
     auto read = pelgo::size::readSizingFile(path);
     if (!read.file)
@@ -128,8 +139,8 @@ int runProject(const std::string& path, bool asJson, bool updateResults)
             if (status == 0)
                 status = pelgo::size::exitStatus(result.outcome);
         }
-        if (asJson) {
-            json answer = pelgo::size::resultJson(result);
+        if (options.asJson) {
+            json answer = pelgo::size::screensJson(result);
             answer["name"] = sizing.name;
             answers.push_back(std::move(answer));
         } else {
@@ -141,9 +152,9 @@ int runProject(const std::string& path, bool asJson, bool updateResults)
             std::cout << "\n";
         }
     }
-    if (asJson)
+    if (options.asJson)
         std::cout << answers.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
-    if (updateResults) {
+    if (options.updateResults) {
         const std::string error = pelgo::size::writeSizingFile(path, *read.file, PELGO_VERSION);
         if (!error.empty())
             return fail(error, 1);
@@ -151,11 +162,11 @@ int runProject(const std::string& path, bool asJson, bool updateResults)
     return status;
 }
 
-int runOne(const std::string& path, bool asJson, bool updateResults)
+int runOne(const std::string& path, const Options& options)
 {
     if (pelgo::size::isSizingFilePath(path))
-        return runProject(path, asJson, updateResults);
-    if (updateResults)
+        return runProject(path, options);
+    if (options.updateResults)
         return fail("--update-results takes a sizing file (.pelgo)", 1);
     json sizingCase;
     try {
@@ -172,12 +183,16 @@ int runOne(const std::string& path, bool asJson, bool updateResults)
     }
     const auto result = pelgo::size::runCase(sizingCase);
     if (result.outcome != Outcome::Sized) {
-        if (asJson)
-            std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
+        if (options.asJson)
+            std::cout << pelgo::size::screensJson(result).dump(2) << "\n";
         return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
     }
-    if (asJson)
-        std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
+    if (!options.settingsPage.empty()) {
+        if (const std::string problem = pelgo::size::writeSettingsPageFile(result, options.settingsPage); !problem.empty())
+            return fail(problem, 1);
+    }
+    if (options.asJson)
+        std::cout << pelgo::size::screensJson(result).dump(2) << "\n";
     else
         std::cout << pelgo::size::resultText(result);
     return 0;
@@ -195,9 +210,8 @@ int main(int argc, char** argv)
     } catch (const std::runtime_error&) {
     }
 
-    bool asJson = false;
+    Options options;
     bool batch = false;
-    bool updateResults = false;
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
     for (int i = 1; i < argc; ++i) {
@@ -206,9 +220,9 @@ int main(int argc, char** argv)
             std::cout << kUsage;
             return 0;
         } else if (arg == "--json") {
-            asJson = true;
+            options.asJson = true;
         } else if (arg == "--update-results") {
-            updateResults = true;
+            options.updateResults = true;
         } else if (arg == "--batch") {
             batch = true;
         } else if (arg == "--jobs" && i + 1 < argc) {
@@ -216,6 +230,8 @@ int main(int argc, char** argv)
             if (requested < 1)
                 return fail("--jobs needs a whole number of at least 1", 1);
             jobs = static_cast<unsigned>(requested);
+        } else if (arg == "--settings-page" && i + 1 < argc) {
+            options.settingsPage = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {
             pelgo::setProgramFolder(argv[++i]);
         } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
@@ -229,7 +245,7 @@ int main(int argc, char** argv)
             return runBatch(jobs);
         if (path.empty())
             return fail("no case given (see --help)", 1);
-        return runOne(path, asJson, updateResults);
+        return runOne(path, options);
     } catch (const std::exception& error) {
         return fail(error.what(), 1);
     }

@@ -1,0 +1,199 @@
+#include "SettingsScreen.h"
+
+#include "AppText.h"
+#include "ImageButton.h"
+#include "Messages.h"
+
+#include "pelgo/clsEtapa10.h"
+#include "pelgo/clsEtapa9.h"
+#include "pelgo/clsPelgo.h"
+#include "pelgo/clsPelgo_Geral.h"
+#include "pelgo/wizard/Router.h"
+#include "pelgo/wizard/SettingsPage.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace pelgo::app {
+
+namespace {
+
+using wizard::SettingRow;
+
+// The body's origin on the screen, in twips (15 twips a pixel).
+constexpr int kBodyLeftTwips = 720;
+constexpr int kBodyTopTwips = 1875;
+constexpr int kTitleY = 1920;
+constexpr int kHeadingY = 2520;
+const char* const kHeadingColour = "#1f5f8b";
+
+QPoint bodyPixels(int xTwips, int yTwips)
+{
+    return {(xTwips - kBodyLeftTwips) / 15, (yTwips - kBodyTopTwips) / 15};
+}
+
+QFont verdana(double points, bool bold, bool italic = false)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+// Rows of the numbered-parameter columns, shared by both steps.
+int numberedRowY(SettingRow row)
+{
+    switch (row) {
+    case SettingRow::Model: return 2775;
+    case SettingRow::ConfigurationHeading: return 3240;
+    case SettingRow::OperatingMode: return 3495;
+    case SettingRow::BypassRelay: return 3735;
+    case SettingRow::RegulationHeading: return 4200;
+    case SettingRow::InitialVoltage: return 4455;
+    case SettingRow::RampTime: return 4695;
+    case SettingRow::CurrentLimit: return 4935;
+    case SettingRow::MotorHeading: return 5400;
+    case SettingRow::MotorCurrent: return 5655;
+    case SettingRow::ThermalClass: return 5895;
+    case SettingRow::ServiceFactor: return 6135;
+    default: return 0;
+    }
+}
+
+// Rows of the trimpot column of step 9: the model level with the other
+// column's, the trimpots below it.
+int trimpotRowY(SettingRow row)
+{
+    switch (row) {
+    case SettingRow::Model: return 2775;
+    case SettingRow::AccelTimeTrimpot: return 3240;
+    case SettingRow::MotorCurrentTrimpot: return 3495;
+    case SettingRow::PedestalVoltageTrimpot: return 3735;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(frmMDI& mdi, int number)
+    : WizardScreen(mdi, number)
+{
+    setObjectName(QStringLiteral("frmEtapa%1").arg(number));
+    addButton(QStringLiteral("imgbtVoltar"), ButtonPlace::Right, [this] { goBack(); });
+    addButton(QStringLiteral("imgbtImprimir"), ButtonPlace::Right,
+              [this] { leaveHidden(wizard::parametersPrintScreen(this->number())); });
+}
+
+SettingsScreen::~SettingsScreen() = default;
+
+std::int16_t SettingsScreen::iniciaStep()
+{
+    if (number() == wizard::screens::ParametersTrimpots) {
+        trimpots_ = std::make_unique<clsEtapa9>();
+        return wizard::startStep9(*trimpots_, pelgo());
+    }
+    numbered_ = std::make_unique<clsEtapa10>();
+    return wizard::startStep10(*numbered_, pelgo());
+}
+
+int SettingsScreen::columnX(bool right) const
+{
+    // Both steps place their columns alike, inside the cards.
+    return right ? 6000 : 840;
+}
+
+int SettingsScreen::rowY(SettingRow row, bool right) const
+{
+    if (number() == wizard::screens::ParametersTrimpots && !right)
+        return trimpotRowY(row);
+    return numberedRowY(row);
+}
+
+QLabel* SettingsScreen::label(const std::string& objectName, const std::string& text, int xTwips, int yTwips)
+{
+    auto* created = new QLabel(qs(text), body());
+    created->setObjectName(qs(objectName));
+    created->move(bodyPixels(xTwips, yTwips));
+    return created;
+}
+
+void SettingsScreen::fillScreen()
+{
+    settings_ = trimpots_ ? wizard::settingsOfStep9(*trimpots_, pelgo()) : wizard::settingsOfStep10(*numbered_, pelgo());
+
+    auto* title = label("lblTParametrizacao", settings_.title, columnX(false), kTitleY);
+    title->setFont(verdana(12.75, true, true));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kHeadingColour)));
+    title->adjustSize();
+
+    addColumnCards();
+    showColumn(settings_.voltageRamp, false);
+    showColumn(settings_.currentLimit, true);
+
+    setPicture(button(QStringLiteral("imgbtVoltar")), settings_.btVoltar);
+    setPicture(button(QStringLiteral("imgbtImprimir")), settings_.btImprimir);
+    writePrintablePage();
+}
+
+void SettingsScreen::addColumnCards()
+{
+    // One white card behind each column, both as high as the longer one.
+    constexpr int kMargin = 10;
+    const int top = bodyPixels(0, kHeadingY).y() - kMargin;
+    const int bottom = bodyPixels(0, numberedRowY(SettingRow::ServiceFactor)).y() + 16 + kMargin;
+    const int left = bodyPixels(columnX(false), 0).x() - kMargin;
+    const int middle = bodyPixels(columnX(true), 0).x() - kMargin;
+    const int right = body()->width();
+    const QRect places[] = {QRect(left, top, middle - left - kMargin, bottom - top),
+                            QRect(middle, top, right - middle, bottom - top)};
+    const char* const names[] = {"fraRampaTensao", "fraLimitacaoCorrente"};
+    for (int i = 0; i < 2; ++i) {
+        auto* card = new QFrame(body());
+        card->setObjectName(QLatin1String(names[i]));
+        card->setProperty("card", true);
+        card->setGeometry(places[i]);
+    }
+}
+
+void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
+{
+    const int x = columnX(right);
+    const QString headingStyle = QStringLiteral("color: %1;").arg(QLatin1String(kHeadingColour));
+    if (!column.headingControl.empty()) {
+        auto* heading = label(column.headingControl, column.heading, x, kHeadingY);
+        heading->setFont(verdana(9.75, true));
+        heading->setStyleSheet(headingStyle);
+        heading->adjustSize();
+    }
+    for (const wizard::SettingLine& line : column.lines) {
+        const int y = rowY(line.row, right);
+        if (line.isHeading()) {
+            auto* heading = label(line.captionControl, line.caption, x, y);
+            heading->setFont(verdana(9.75, true));
+            heading->setStyleSheet(headingStyle);
+            heading->adjustSize();
+            continue;
+        }
+        auto* caption = label(line.captionControl, line.caption + ": ", x, y);
+        caption->setFont(verdana(8.25, true));
+        caption->adjustSize();
+        auto* value = label(line.valueControl, line.value, x, y);
+        value->setFont(verdana(8.25, false));
+        value->move(caption->x() + caption->width(), caption->y());
+        value->adjustSize();
+    }
+}
+
+void SettingsScreen::writePrintablePage()
+{
+    const std::string problem =
+        wizard::writeSettingsPage(settings_, pelgo().Titulo(), wizard::printablePagePath());
+    if (problem.empty())
+        return;
+    clsPelgo_Geral catalogue;
+    catalogue.CarregaXML(pelgo().Idioma(), "PAGINA_PARAMETROS");
+    mostraMensagem(this, qs(catalogue.GetTextosPelgo("MPAGINANAOGRAVADA") + "\n\n" + problem));
+}
+
+} // namespace pelgo::app

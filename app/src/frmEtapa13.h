@@ -1,0 +1,15 @@
+#pragma once
+
+// Step 13: the motor graphs of the voltage ramp.
+
+#include "GraphsScreen.h"
+
+namespace pelgo::app {
+
+class frmEtapa13 : public GraphsScreen {
+    Q_OBJECT
+public:
+    frmEtapa13(frmMDI& mdi, int number) : GraphsScreen(mdi, number) {}
+};
+
+} // namespace pelgo::app

@@ -1,0 +1,286 @@
+// The device-settings screens (9, 10) and the graph screens (11 to 14) on a
+// record sized by code: every caption/value pair, the printable page, the
+// charts' drawn pixels, and the routes to the report and between the graphs
+// with the hidden screen coming back without a new load.
+
+#include "ShellTestSupport.h"
+#include "SizedRecord.h"
+
+#include "GraphsScreen.h"
+#include "ImageButton.h"
+#include "PictureBox.h"
+#include "SettingsScreen.h"
+#include "frmFundo.h"
+#include "frmMDI.h"
+
+#include "pelgo/ProgramFolder.h"
+#include "pelgo/clsPelgo.h"
+#include "pelgo/wizard/Router.h"
+#include "pelgo/wizard/SettingsPage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+
+#include <algorithm>
+#include <memory>
+
+using namespace pelgo::app;
+using pelgo::wizard::SettingRow;
+
+namespace {
+
+// Pixels of a strong blue or red, the colours of the curves and legend markers.
+int pixelsOf(const QImage& image, bool red)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const int strong = red ? qRed(p) : qBlue(p);
+            const int other = red ? std::max(qGreen(p), qBlue(p)) : std::max(qRed(p), qGreen(p));
+            if (strong > 180 && other < 110)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// Stands in for the results screen: its buttons route as the results do, by
+// the voltage-ramp model's family, and it stays hidden while a later screen shows.
+class ResultsStandIn : public WizardScreen {
+public:
+    ResultsStandIn(frmMDI& mdi, int number)
+        : WizardScreen(mdi, number)
+    {
+        addButton(QStringLiteral("imgbtParametrizacao"), ButtonPlace::Right, [this] {
+            leaveHidden(pelgo::wizard::parametersScreen(
+                pelgo::wizard::referenceNumber(pelgo().NrReferenciaRampaTensao())));
+        });
+        addButton(QStringLiteral("imgbtGraficosRampa"), ButtonPlace::Right,
+                  [this] { leaveHidden(pelgo::wizard::screens::RampGraphs); });
+    }
+};
+
+} // namespace
+
+class SettingsGraphsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataCopy> data;
+    std::unique_ptr<frmMDI> mdi;
+
+    frmFundo& router() { return mdi->router(); }
+
+    void open(int number)
+    {
+        router().setNextForm(static_cast<std::int16_t>(number));
+        router().route();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static void press(QWidget* screen, const char* name)
+    {
+        auto* target = screen->findChild<ImageButton*>(QLatin1String(name));
+        QVERIFY2(target, name);
+        target->click();
+        settle();
+    }
+
+    QString printablePage() const { return QString::fromStdString(pelgo::wizard::printablePagePath().string()); }
+
+    void checkColumn(WizardScreen* screen, const pelgo::wizard::SettingsColumn& column)
+    {
+        for (const auto& line : column.lines) {
+            auto* caption = screen->findChild<QLabel*>(QString::fromStdString(line.captionControl));
+            QVERIFY2(caption, line.captionControl.c_str());
+            if (line.isHeading()) {
+                QCOMPARE(caption->text().toStdString(), line.caption);
+                continue;
+            }
+            auto* value = screen->findChild<QLabel*>(QString::fromStdString(line.valueControl));
+            QVERIFY2(value, line.valueControl.c_str());
+            QCOMPARE(caption->text().toStdString(), line.caption + ": ");
+            QCOMPARE(value->text().toStdString(), line.value);
+            QCOMPARE(value->x(), caption->x() + caption->width());
+            QCOMPARE(value->y(), caption->y());
+            QVERIFY2(value->geometry().right() < screen->width(), line.valueControl.c_str());
+        }
+    }
+
+private slots:
+    void init()
+    {
+        data = std::make_unique<test::DataCopy>();
+        QVERIFY(QDir().mkpath(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")));
+        mdi = std::make_unique<frmMDI>();
+        mdi->show();
+        QVERIFY(test::sizeRecord(mdi->pelgo(), "ENG", "30"));
+    }
+
+    void cleanup()
+    {
+        mdi.reset();
+        settle();
+        data.reset();
+    }
+
+    void settingsScreensShowEveryPair_data()
+    {
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<int>("step");
+        QTest::newRow("trimpot model") << QStringLiteral("5") << 9;
+        QTest::newRow("numbered parameters") << QStringLiteral("4") << 10;
+    }
+
+    void settingsScreensShowEveryPair()
+    {
+        QFETCH(QString, reference);
+        QFETCH(int, step);
+        mdi->pelgo().setNrReferenciaRampaTensao(reference.toStdString());
+        mdi->pelgo().setModeloLimitacaoCorrenteTarvo("<script>alert(1)</script>");
+        open(step);
+        auto* screen = qobject_cast<SettingsScreen*>(router().screen(step));
+        QVERIFY(screen && screen->isVisible());
+        QCOMPARE(screen->objectName(), QStringLiteral("frmEtapa%1").arg(step));
+        QCOMPARE(screen->Inicia(), std::int16_t{0});
+        const auto& settings = screen->settings();
+        QCOMPARE(settings.step, step);
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("lblTParametrizacao"))->text().toStdString(),
+                 settings.title);
+        checkColumn(screen, settings.voltageRamp);
+        checkColumn(screen, settings.currentLimit);
+        // A model name typed into the data shows as text, on screen and on the page.
+        QCOMPARE(screen->findChild<QLabel*>(QStringLiteral("lblModeloLimitacapCorrenteTarvo"))->textFormat(),
+                 Qt::AutoText);
+        QFile page(printablePage());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        const QByteArray html = page.readAll();
+        QVERIFY(!html.contains("<script>"));
+        QVERIFY(html.contains("&lt;script&gt;alert(1)&lt;/script&gt;"));
+        QVERIFY(html.contains(QByteArray::fromStdString(settings.title)));
+    }
+
+    void aPageThatCannotBeWrittenIsToldWithItsPath()
+    {
+        QVERIFY(QDir(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")).removeRecursively());
+        test::MessageRecorder recorder;
+        open(10);
+        QVERIFY(router().screen(10) && router().screen(10)->isVisible());
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY2(recorder.messages.front().contains(printablePage()), qPrintable(recorder.messages.front()));
+    }
+
+    void printHidesAndTheReportsBackShowsTheSameScreen()
+    {
+        mdi->pelgo().setNrReferenciaRampaTensao("4");
+        open(10);
+        WizardScreen* settings = router().screen(10);
+        auto* value = settings->findChild<QLabel*>(QStringLiteral("lblLimitacaoCorrente"));
+        value->setProperty("marker", true); // a new load would build a new label
+        press(settings, "imgbtImprimir");
+        QVERIFY(!settings->isVisible());
+        QCOMPARE(router().screen(10), settings);
+        WizardScreen* report = router().screen(17);
+        QVERIFY(report && report->isVisible());
+
+        press(report, "imgbtVoltar");
+        QCOMPARE(router().screen(10), settings);
+        QVERIFY(settings->isVisible());
+        QVERIFY(settings->findChild<QLabel*>(QStringLiteral("lblLimitacaoCorrente"))->property("marker").toBool());
+
+        press(settings, "imgbtVoltar");
+        QVERIFY(router().screen(10) == nullptr);
+        QVERIFY(router().screen(6) && router().screen(6)->isVisible());
+    }
+
+    void fromTheResultsToTheSettingsAndGraphsAndBack()
+    {
+        int resultsLoads = 0;
+        router().registerScreen(6, [&resultsLoads](frmMDI& owner, int n) -> WizardScreen* {
+            ++resultsLoads;
+            return new ResultsStandIn(owner, n);
+        });
+        mdi->pelgo().setNrReferenciaRampaTensao("5");
+        open(6);
+        WizardScreen* results = router().screen(6);
+        press(results, "imgbtParametrizacao");
+        QVERIFY(!results->isVisible());
+        QVERIFY(router().screen(9) && router().screen(9)->isVisible());
+        press(router().screen(9), "imgbtImprimir");
+        QVERIFY(router().screen(16) && router().screen(16)->isVisible());
+        press(router().screen(16), "imgbtVoltar");
+        QVERIFY(router().screen(9)->isVisible());
+        press(router().screen(9), "imgbtVoltar");
+        QVERIFY(router().screen(9) == nullptr);
+        QCOMPARE(router().screen(6), results);
+        QVERIFY(results->isVisible());
+
+        press(results, "imgbtGraficosRampa");
+        press(router().screen(11), "imgbtAcel");
+        QVERIFY(router().screen(13) && router().screen(13)->isVisible());
+        press(router().screen(13), "imgbtVoltar");
+        press(router().screen(11), "imgbtVoltar");
+        QCOMPARE(router().screen(6), results);
+        QVERIFY(results->isVisible());
+        QCOMPARE(resultsLoads, 1);
+    }
+
+    void startingGraphsDrawTheirCurves_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("voltage ramp") << 11;
+        QTest::newRow("current limit") << 12;
+        QTest::newRow("motor, voltage ramp") << 13;
+        QTest::newRow("motor, current limit") << 14;
+    }
+
+    void startingGraphsDrawTheirCurves()
+    {
+        QFETCH(int, step);
+        open(step);
+        auto* screen = qobject_cast<GraphsScreen*>(router().screen(step));
+        QVERIFY(screen && screen->isVisible());
+        const auto& graphs = screen->graphs();
+        QCOMPARE(graphs.charts.size(), step <= 12 ? std::size_t{3} : std::size_t{2});
+        for (const auto& chart : graphs.charts) {
+            auto* box = screen->findChild<PictureBox*>(QString::fromStdString(chart.control));
+            QVERIFY2(box, chart.control.c_str());
+            const QImage& image = box->image();
+            QCOMPARE(image.size(), box->size());
+            // Blue curves and legend markers, and red ones where the chart has a red curve.
+            QVERIFY2(pixelsOf(image, false) > 100, chart.control.c_str());
+            const bool hasRed = chart.curves.size() > 1;
+            QCOMPARE(pixelsOf(image, true) > 100, hasRed);
+        }
+        const char* title = step == 11 ? "lblGraficosPartida" : step == 12 ? "lblGraficosCorrente" : "lblGraficosMotor";
+        QCOMPARE(screen->findChild<QLabel*>(QLatin1String(title))->text().toStdString(), graphs.title);
+        QCOMPARE(screen->findChild<ImageButton*>(QStringLiteral("imgbtAcel")) != nullptr, step <= 12);
+    }
+
+    void motorGraphsAndBackShowTheHiddenStartingGraphs()
+    {
+        open(12);
+        WizardScreen* starting = router().screen(12);
+        press(starting, "imgbtAcel");
+        QVERIFY(!starting->isVisible());
+        WizardScreen* motor = router().screen(14);
+        QVERIFY(motor && motor->isVisible());
+        press(motor, "imgbtVoltar");
+        QVERIFY(router().screen(14) == nullptr);
+        QCOMPARE(router().screen(12), starting);
+        QVERIFY(starting->isVisible());
+        press(starting, "imgbtVoltar");
+        QVERIFY(router().screen(12) == nullptr);
+        QVERIFY(router().screen(6) && router().screen(6)->isVisible());
+    }
+};
+
+PELGO_SHELL_TEST_MAIN(SettingsGraphsTest)
+#include "settings_graphs_test.moc"

@@ -1,0 +1,27 @@
+#pragma once
+
+// The printable page of the device settings (steps 9 and 10): the same lines
+// as the screen, in two columns, with a print link, written to html/temp.html
+// below the program folder where the report screen shows it. Every text from
+// the record or the data is HTML-escaped.
+
+#include "pelgo/wizard/Parameters.h"
+
+#include <filesystem>
+#include <string>
+
+namespace pelgo::wizard {
+
+// The complete page; `title` is the product title (the record's Titulo).
+std::string settingsPage(const DeviceSettings& settings, const std::string& title);
+
+// programFolder()/html/temp.html, the page the report screen shows.
+std::filesystem::path printablePagePath();
+
+// Writes the page to `target`, replacing an earlier page whole (written
+// beside and renamed). Returns "" on success, otherwise a message naming the
+// path (a missing folder included).
+[[nodiscard]] std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
+                                            const std::filesystem::path& target);
+
+} // namespace pelgo::wizard

@@ -1,0 +1,207 @@
+// The printable settings page: its content for a known set of lines, the
+// escaping of every text from the record or the data, and the file replaced
+// whole or a message naming the path.
+
+#include "WizardSupport.h"
+
+#include "pelgo/AtomicFile.h"
+#include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/SettingsPage.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace pelgo::wizard {
+namespace {
+
+namespace fs = std::filesystem;
+
+DeviceSettings smallSettings()
+{
+    DeviceSettings s;
+    s.step = 9;
+    s.title = "Suggested settings";
+    s.printText = "Print";
+    s.voltageRamp.heading = "Voltage ramp";
+    s.voltageRamp.lines = {
+        {SettingRow::Model, "Model", "TRV-R 30", "lblTModelo(0)", "lblModeloRampaTensaoTarvo"},
+        {SettingRow::AccelTimeTrimpot, "Trimpot - ACCEL TIME", "11", "lblTTrimpotAccelTime", "lblAccelTime"},
+    };
+    s.currentLimit.heading = "Current limit";
+    s.currentLimit.lines = {
+        {SettingRow::Model, "Model", "TRV-L 30", "lblTModelo(1)", "lblModeloLimitacapCorrenteTarvo"},
+        {SettingRow::ConfigurationHeading, "Configuration", "", "lblParametrosConfigura", ""},
+        {SettingRow::OperatingMode, "Operating mode (P28)", "OFF", "lblTModoOperacao", "lblModoOperacaoLimitacaoCorrente"},
+        {SettingRow::BypassRelay, "Bypass relay (P43)", "ON", "lblTReleByPass", "lblReleByPass"},
+    };
+    return s;
+}
+
+std::string withoutCarriageReturns(std::string text)
+{
+    std::string out;
+    for (char c : text)
+        if (c != '\r')
+            out += c;
+    return out;
+}
+
+std::string fileText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+const char* const kExpectedPage = R"(<html>
+<head>
+<title>Pelgo</title>
+<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000 }</style>
+</head>
+<body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0'>
+<table border='0' cellspacing='0' cellpadding='0' width='645' align=center><tr><td align='center'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='5'><br><b><a href='javascript:window.print( );'>Print</a></b><br><img src='../imagens/spacer.gif' width='5' height='5'><br></font></td></tr></table>
+<table border='1' cellspacing='0' cellpadding='4' width='645' bordercolordark='#000000' align=center><tr><td width='80' align='middle'><IMG height=48 src='../Imagens/korvel.gif' width=70></td><td align='center'><font face='Arial' size=6><b>Pelgo CD 1.3 - Soft-Starter</b></font></td><td width='80' align='center'><font face='Verdana, Arial, Helvetica, sans-serif' size=2><b>Mintra</b></font></td></tr></table>
+<table border='1' cellspacing='0' cellpadding='5' width='645' bordercolordark='#000000' align=center>
+<tr><td colspan='2' align='center'><img src='../imagens/spacer.gif' width='5' height='5'><br><font face='Verdana' size=4><b><i>Suggested settings</i></b></font><br><img src='../imagens/spacer.gif' width='5' height='5'><br></td></tr>
+<tr>
+<td valign='top' width='50%'><font face='Verdana, Arial' size=2><b>Voltage ramp</b></font><br><img src='../imagens/spacer.gif' width='5' height='3'><br>
+<table border='0' cellspacing='0' cellpadding='0' width='100%'>
+<tr><td width='50%'><font face='Verdana, Arial' size=2>Model:&nbsp;<font color='#3058E4'>TRV-R 30</font></font></td></tr>
+<tr><td width='50%'><font face='Verdana, Arial' size=2>Trimpot - ACCEL TIME:&nbsp;<font color='#3058E4'>11</font></font></td></tr>
+</table></td>
+<td valign='top' width='50%'><font face='Verdana, Arial' size=2><b>Current limit</b></font><br><img src='../imagens/spacer.gif' width='5' height='3'><br>
+<table border='0' cellspacing='0' cellpadding='0' width='100%'>
+<tr><td width='50%'><font face='Verdana, Arial' size=2>Model:&nbsp;<font color='#3058E4'>TRV-L 30</font></font></td></tr>
+<tr><td width='50%'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='20'><br><b><i>Configuration</i></b><br>Operating mode (P28):&nbsp;<font color='#3058E4'>OFF</font><br>Bypass relay (P43):&nbsp;<font color='#3058E4'>ON</font></font></td></tr>
+</table></td>
+</tr>
+</table>
+<table border='0' cellspacing='0' cellpadding='0' width='645' align=center><tr><td align='center'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='5'><br><b><a href='javascript:window.print( );'>Print</a></b><br><img src='../imagens/spacer.gif' width='5' height='5'><br></font></td></tr></table>
+</body>
+</html>
+)";
+
+TEST(SettingsPage, ContentOfAKnownSetOfLines)
+{
+    const std::string page = settingsPage(smallSettings(), "Pelgo");
+    EXPECT_EQ(withoutCarriageReturns(page), kExpectedPage);
+}
+
+TEST(SettingsPage, EveryLineEndsWithCarriageReturnAndLineFeed)
+{
+    const std::string page = settingsPage(smallSettings(), "Pelgo");
+    for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n', at + 1))
+        ASSERT_EQ(page[at - 1], '\r') << at;
+}
+
+TEST(SettingsPage, TextsFromTheRecordAndTheDataAreEscaped)
+{
+    DeviceSettings s = smallSettings();
+    s.voltageRamp.lines[0].value = "<script>alert(1)</script>";
+    s.currentLimit.lines[2].caption = "Mode \"A\" & 'B'";
+    s.currentLimit.heading = "<b>limit</b>";
+    const std::string page = settingsPage(s, "Pelgo <i>");
+    EXPECT_EQ(page.find("<script>"), std::string::npos);
+    EXPECT_NE(page.find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_NE(page.find("Mode &quot;A&quot; &amp; &#39;B&#39;"), std::string::npos);
+    EXPECT_NE(page.find("&lt;b&gt;limit&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(page.find("<title>Pelgo &lt;i&gt;</title>"), std::string::npos);
+}
+
+class SettingsPageFile : public ::testing::Test {
+protected:
+    fs::path folder = fs::temp_directory_path() / ("pelgo-settings-page-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(folder); }
+    void TearDown() override
+    {
+        ::chmod(folder.c_str(), 0755);
+        fs::remove_all(folder);
+    }
+};
+
+TEST_F(SettingsPageFile, ReplacesAnEarlierPageWhole)
+{
+    const fs::path target = folder / "html" / "temp.html";
+    fs::create_directories(target.parent_path());
+    std::ofstream(target) << std::string(100000, 'x');
+    ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target), "");
+    EXPECT_EQ(fileText(target), settingsPage(smallSettings(), "Pelgo"));
+    EXPECT_FALSE(fs::exists(temporaryPathFor(target)));
+}
+
+TEST_F(SettingsPageFile, AMissingFolderIsAMessageNamingThePath)
+{
+    const fs::path target = folder / "no-such-folder" / "temp.html";
+    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_FALSE(fs::exists(target.parent_path()));
+}
+
+TEST_F(SettingsPageFile, APageThatCannotBeWrittenNamesThePathAndKeepsTheOldOne)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root writes into a read-only folder";
+    const fs::path target = folder / "temp.html";
+    std::ofstream(target) << "earlier page";
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_EQ(fileText(target), "earlier page");
+}
+
+TEST_F(SettingsPageFile, AFailedWriteKeepsTheEarlierPage)
+{
+    // The temporary file beside the page cannot be made (a folder holds its name).
+    const fs::path target = folder / "temp.html";
+    std::ofstream(target) << "earlier page";
+    fs::create_directories(temporaryPathFor(target) / "inside");
+    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    EXPECT_EQ(fileText(target), "earlier page");
+}
+
+TEST_F(SettingsPageFile, AFolderInTheWayIsAMessageNotACrash)
+{
+    const fs::path target = folder / "temp.html";
+    fs::create_directories(target / "inside");
+    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+}
+
+// The page of a real sizing carries every line of both columns in the screen's order.
+class SettingsPageOfASizing : public test::ShippedDataTest {};
+
+TEST_F(SettingsPageOfASizing, CarriesEveryLineInOrder)
+{
+    test::passSteps(record, "7.5", 5);
+    { Etapa6 results(record); ASSERT_TRUE(results.sized()) << results.failureMessage(); }
+    for (const char* reference : {"5", "3"}) {
+        record.setNrReferenciaRampaTensao(reference);
+        const DeviceSettings settings = deviceSettings(record);
+        const std::string page = settingsPage(settings, record.Titulo());
+        std::size_t at = 0;
+        for (const SettingsColumn* column : {&settings.voltageRamp, &settings.currentLimit}) {
+            for (const SettingLine& line : column->lines) {
+                const std::string shown = line.isHeading() ? "<i>" + line.caption + "</i>"
+                                                           : line.caption + ":&nbsp;<font color='#3058E4'>" +
+                                                                 line.value + "</font>";
+                at = page.find(shown, at);
+                ASSERT_NE(at, std::string::npos) << reference << " " << shown;
+            }
+        }
+    }
+}
+
+TEST(SettingsPagePath, BelowTheProgramFolder)
+{
+    test::ProgramFolderGuard folder{"/opt/pelgo"};
+    EXPECT_EQ(printablePagePath(), fs::path("/opt/pelgo/html/temp.html"));
+}
+
+} // namespace
+} // namespace pelgo::wizard
