@@ -44,7 +44,7 @@ TEST_F(SettingsGraphs, SettingsOfBothModelsAsTheScreenShowsThem)
     const json& settings = out["settings"];
     const wizard::DeviceSettings screen = wizard::deviceSettings(result.record);
     EXPECT_EQ(settings["step"], screen.step);
-    EXPECT_EQ(settings["voltage_ramp"]["values"]["model"], "TV04-0060-4");
+    EXPECT_EQ(settings["voltage_ramp"]["values"]["model"], "TV04-0060-4B");
     // The ramp's initial voltage is the pedestal the sizing found (44 %).
     EXPECT_EQ(settings["voltage_ramp"]["values"]["initial_voltage_p01_percent"], "44");
     EXPECT_EQ(settings["current_limit"]["values"]["current_limit_p11_percent"],
