@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
@@ -105,6 +106,28 @@ private slots:
         QCOMPARE(installation->data("Carga"), loadTypes("new"));
         QVERIFY(button->isEnabled());
         QVERIFY(messages.isEmpty());
+    }
+
+    // Pictures of the window in each language, before and after an update,
+    // when PELGO_SCREENSHOTS names a folder.
+    void screenshots()
+    {
+        const QString folder = qEnvironmentVariable("PELGO_SCREENSHOTS");
+        if (folder.isEmpty())
+            QSKIP("PELGO_SCREENSHOTS is not set");
+        QDir().mkpath(folder);
+        const char* const languages[] = {"POR", "ENG", "ESP"};
+        for (int index = 0; index < 3; ++index) {
+            installation->writeLocalCatalogue("../mirror/atualizacao.xml", {{"Carga", "1"}});
+            frmDownload window;
+            window.show();
+            child<QComboBox>(window, "cboIdioma")->setCurrentIndex(index);
+            const QString prefix = folder + QStringLiteral("/frmDownload_") + QLatin1String(languages[index]);
+            QVERIFY(window.grab().save(prefix + QStringLiteral("_idioma.png")));
+            QTest::mouseClick(child<QPushButton>(window, "Command1"), Qt::LeftButton);
+            child<pelgo::app::ImageButton>(window, "btnAtualizar")->click();
+            QVERIFY(window.grab().save(prefix + QStringLiteral("_log.png")));
+        }
     }
 
     void catalogueThatCannotBeLoadedEndsWithAMessage()
