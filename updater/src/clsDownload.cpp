@@ -1,5 +1,7 @@
 #include "clsDownload.h"
 
+#include "InstallationCheck.h"
+
 #include "pelgo/AtomicFile.h"
 #include "pelgo/DataFile.h"
 #include "pelgo/ProgramFolder.h"
@@ -59,7 +61,7 @@ std::string checkDataFile(const std::string& name, const std::string& content, c
     const DataFile current = DataFile::fromPath(target, name + ".xml");
     if (current.loaded() && root != current.root().name())
         return "a <" + root + "> document where <" + current.root().name() + "> belongs";
-    return {};
+    return newDataProblems(std::filesystem::path(target).parent_path().string(), name, content);
 }
 
 bool clsDownload::EOFAtualiza() const

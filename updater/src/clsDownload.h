@@ -25,8 +25,10 @@ namespace pelgo::updater {
 bool versionIsNewer(const std::string& remote, const std::string& local);
 
 // "" when `content` may replace the data file at `target` (whose base name is
-// `name`): well-formed, with a document element, and of the same kind as the
-// file it replaces (the same document element). Otherwise the reason.
+// `name`): well-formed, with a document element, of the same kind as the file
+// it replaces (the same document element), and with no problem the data
+// checks find in it that they do not find in the file in place. Otherwise
+// the reason.
 std::string checkDataFile(const std::string& name, const std::string& content, const std::string& target);
 
 class clsDownload {

@@ -33,10 +33,22 @@ inline void writeText(const fs::path& path, const std::string& content)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
 }
 
-// A small data file of the kind of the load types file.
+// The shipped load types file, told apart by a comment carrying `mark`.
 inline std::string loadTypes(const std::string& mark)
 {
-    return "<?xml version=\"1.0\"?>\n<cargas><Bomba ds_carga=\"" + mark + "\"/></cargas>\n";
+    static const std::string shipped = readText(fs::path(PELGO_SOURCE_DIR) / "data" / "XML" / "Carga.xml");
+    const auto declarationEnd = shipped.find("?>") + 2;
+    return shipped.substr(0, declarationEnd) + "\n<!-- " + mark + " -->" + shipped.substr(declarationEnd);
+}
+
+// A load types file that is well-formed and of the right kind, but whose
+// first load type has a negative least inertia.
+inline std::string faultyLoadTypes()
+{
+    std::string text = loadTypes("faulty");
+    const std::string least = "ta_inercia_minima=\"";
+    text.insert(text.find(least) + least.size(), "-");
+    return text;
 }
 
 class TestInstallation {

@@ -221,6 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WebCase{"CutOffMidBody", {200, loadTypes("new"), Answer::Kind::CutShort}, false, "transfer closed"},
                     WebCase{"Malformed", {200, "<cargas><Bomba ds_carga=\"x\"></cargas>"}, false, "not well-formed"},
                     WebCase{"WrongKind", {200, "<tarvo><TV1/></tarvo>"}, false, "<tarvo> document where <cargas>"},
+                    WebCase{"FailsTheDataCheck", {200, faultyLoadTypes()}, false, "the data check finds: XML/Carga.xml: "},
                     WebCase{"Stalls", {200, loadTypes("new"), Answer::Kind::Stall}, false, "Operation too slow"}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -319,3 +320,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments,
                                          ArgumentsCase{{"--update", "--language"}, true, "", true},
                                          ArgumentsCase{{"--language", "POR"}, false, "POR", true},
                                          ArgumentsCase{{"--force"}, false, "", true}));
+
+// --- The shipped data set -----------------------------------------------------
+
+TEST(ShippedData, NewerVersionsOfTheShippedFilesAreAccepted)
+{
+    TestInstallation installation;
+    const fs::path shipped = fs::path(PELGO_SOURCE_DIR) / "data" / "XML";
+    for (const auto& entry : fs::directory_iterator(shipped))
+        fs::copy_file(entry.path(), installation.xml() / entry.path().filename(),
+                      fs::copy_options::overwrite_existing);
+    std::vector<std::vector<std::string>> entries;
+    for (const char* name : {"Idioma_Mercado", "Textos_pagina_pelgo", "Dados_Motor", "Tarvo", "Carga"}) {
+        entries.push_back({name, "20990101", (shipped / (std::string(name) + ".xml")).string()});
+    }
+    writeText(installation.mirror() / "atualizacao.xml", remoteCatalogue(entries));
+    installation.writeLocalCatalogue("../mirror/atualizacao.xml", {});
+
+    const RunLog run = update();
+
+    EXPECT_EQ(run.result, UpdateResult::Complete) << joined(run.log);
+    EXPECT_EQ(run.log.back(), "5 file(s) updated, 0 failed.");
+}
