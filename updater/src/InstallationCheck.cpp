@@ -80,17 +80,17 @@ private:
 std::string newDataProblems(const std::string& xmlFolder, const std::string& name, const std::string& content)
 {
     const std::string fileName = name + ".xml";
-    const StagingFolder staging(xmlFolder, fileName, content);
-    if (!staging.ready())
-        return "cannot prepare a temporary folder to check it in " + fs::temp_directory_path().string();
     try {
+        const StagingFolder staging(xmlFolder, fileName, content);
+        if (!staging.ready())
+            return "cannot prepare a temporary folder to check it in";
         const std::string file = datacheck::Installation::xmlPath(fileName);
         const std::set<std::string> before = problemsIn(fs::path(xmlFolder).parent_path().string(), file);
         for (const std::string& problem : problemsIn(staging.folder(), file))
             if (before.count(problem) == 0)
                 return "the data check finds: " + problem;
     } catch (const std::exception& error) {
-        return std::string("the data check cannot read it: ") + error.what();
+        return std::string("the data check cannot run: ") + error.what();
     }
     return {};
 }

@@ -2,10 +2,10 @@
 
 #include "UpdateRun.h"
 
-#include "pelgo/DataError.h"
 #include "pelgo/clsInicio.h"
 
 #include <algorithm>
+#include <exception>
 #include <ostream>
 
 namespace pelgo::updater {
@@ -69,7 +69,7 @@ int runUpdateCommand(const std::string& language, std::ostream& out, std::ostrea
         if (result == UpdateResult::CatalogueProblem)
             err << download.Problemas() << '\n' << download.problemDetail() << '\n';
         return static_cast<int>(result);
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) { // a DataError of the texts, or a fault of the system
         err << error.what() << '\n';
         return static_cast<int>(UpdateResult::CatalogueProblem);
     }

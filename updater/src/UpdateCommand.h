@@ -23,7 +23,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 extern const char* const kUsage;
 
 // Runs the update and returns the exit status (see UpdateResult); 1 for a
-// language the installation does not offer.
+// language the installation does not offer. A fault that stops the run (a
+// text missing from the catalogue) is reported on `err` with status 2.
 int runUpdateCommand(const std::string& language, std::ostream& out, std::ostream& err,
                      const FetchLimits& limits = {});
 

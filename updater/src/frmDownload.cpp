@@ -5,7 +5,6 @@
 #include "Messages.h"
 #include "UpdateRun.h"
 
-#include "pelgo/DataError.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <QComboBox>
@@ -14,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <exception>
 
 namespace pelgo::updater {
 
@@ -107,7 +108,7 @@ void frmDownload::languageChosen(int index)
         btnAtualizar_->setPicture(qs(download_.btAtualizar()));
         btnAtualizar_->move(px(2460 + 1455 / 2) - btnAtualizar_->width() / 2,
                             px(3360 + 495 / 2) - btnAtualizar_->height() / 2);
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) {
         end(QString::fromStdString(error.what()));
     }
 }
@@ -133,7 +134,7 @@ void frmDownload::runUpdate()
             end(qs(download_.Problemas()) + QLatin1Char('\n') + qs(download_.problemDetail()));
             return;
         }
-    } catch (const DataError& error) {
+    } catch (const std::exception& error) {
         end(QString::fromStdString(error.what()));
         return;
     }
