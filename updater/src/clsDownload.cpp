@@ -166,15 +166,16 @@ bool clsDownload::Atualiza()
 
 std::string clsDownload::replaceDataFile(const std::string& name, pugi::xml_node entry) const
 {
-    const std::string location = entry.attribute("caminho").value();
-    if (location.empty())
+    const std::string written = entry.attribute("caminho").value();
+    if (written.empty())
         return "the remote catalogue gives no location (caminho)";
-    const Fetched fetched = fetchLocation(resolveLocation(remoteLocation_, location), limits_);
+    const std::string location = resolveLocation(remoteLocation_, written);
+    const Fetched fetched = fetchLocation(location, limits_);
     if (!fetched.ok())
         return fetched.error;
     const std::string target = dataFileOf(name);
     if (std::string fault = checkDataFile(name, fetched.content, target); !fault.empty())
-        return resolveLocation(remoteLocation_, location) + ": " + fault;
+        return location + ": " + fault;
     return writeFileAtomically(target, fetched.content);
 }
 
