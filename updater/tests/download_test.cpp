@@ -171,6 +171,24 @@ TEST(MirrorUpdate, NewCatalogueKeepsWhereToLookAndWhatItDoesNotList)
     EXPECT_EQ(installation.localVersion("Tarvo"), "7");
 }
 
+TEST(MirrorUpdate, AFileThatCannotBeReplacedIsReportedAndKeepsItsVersion)
+{
+    TestInstallation installation;
+    writeText(installation.mirror() / "atualizacao.xml", remoteCatalogue({{"Carga", "2", "Carga.xml"}}));
+    writeText(installation.mirror() / "Carga.xml", loadTypes("new"));
+    // Nothing can be renamed over a folder of the same name, whoever runs the test.
+    fs::create_directories(installation.xml() / "Carga.xml" / "keep");
+    installation.writeLocalCatalogue("../mirror/atualizacao.xml", {{"Carga", "1"}});
+
+    const RunLog run = update();
+
+    EXPECT_EQ(run.result, UpdateResult::SomeFailed) << joined(run.log);
+    EXPECT_NE(run.log[1].find("Carga.xml: cannot be replaced"), std::string::npos) << run.log[1];
+    EXPECT_TRUE(fs::exists(installation.xml() / "Carga.xml" / "keep"));
+    EXPECT_EQ(installation.localVersion("Carga"), "1");
+    EXPECT_TRUE(installation.strays().empty());
+}
+
 // --- A web server -------------------------------------------------------------
 
 struct WebCase {
