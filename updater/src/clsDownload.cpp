@@ -55,6 +55,10 @@ std::string checkDataFile(const std::string& name, const std::string& content, c
     if (name == kCatalogueRoot || root == kCatalogueRoot)
         return "an update catalogue is not a data file";
 
+    std::error_code error;
+    if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error))
+        return target + ": not a file, it cannot be replaced";
+
     // A data file's kind is its document element; the file in place says
     // which one this file must have (an error page or another file's content
     // has a different one).

@@ -183,7 +183,7 @@ TEST(MirrorUpdate, AFileThatCannotBeReplacedIsReportedAndKeepsItsVersion)
     const RunLog run = update();
 
     EXPECT_EQ(run.result, UpdateResult::SomeFailed) << joined(run.log);
-    EXPECT_NE(run.log[1].find("Carga.xml: cannot be replaced"), std::string::npos) << run.log[1];
+    EXPECT_NE(run.log[1].find("Carga.xml: not a file, it cannot be replaced"), std::string::npos) << run.log[1];
     EXPECT_TRUE(fs::exists(installation.xml() / "Carga.xml" / "keep"));
     EXPECT_EQ(installation.localVersion("Carga"), "1");
     EXPECT_TRUE(installation.strays().empty());
