@@ -1,0 +1,98 @@
+#include "InstallationCheck.h"
+
+#include "Checks.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace pelgo::updater {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The checks of the XML files alone; the help pages, the pictures and the
+// sizing runs do not depend on any one data file's text.
+void checkData(const datacheck::Installation& installation, datacheck::Report& report)
+{
+    datacheck::checkDataFiles(installation, report);
+    datacheck::checkMarkets(installation, report);
+    datacheck::checkTextCatalogue(installation, report);
+    datacheck::checkMotorCatalogue(installation, report);
+    datacheck::checkLoadTypes(installation, report);
+    datacheck::checkAmbient(installation, report);
+    datacheck::checkDeviceCatalogue(installation, report);
+    datacheck::checkThermalClasses(installation, report);
+}
+
+// The lines of the problems found in one file.
+std::set<std::string> problemsIn(const std::string& folder, const std::string& file)
+{
+    datacheck::Report report;
+    checkData(datacheck::Installation(folder), report);
+    std::set<std::string> lines;
+    for (const datacheck::Finding& problem : report.problems())
+        if (problem.file == file)
+            lines.insert(problem.line());
+    return lines;
+}
+
+// A temporary program folder whose XML/ links to every file of the
+// installation's, except the one being replaced, which holds the new content.
+class StagingFolder {
+public:
+    StagingFolder(const fs::path& xmlFolder, const std::string& fileName, const std::string& content)
+    {
+        std::string pattern = (fs::temp_directory_path() / "pelgo-update-check-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        folder_ = pattern;
+        std::error_code error;
+        fs::create_directory(folder_ / "XML", error);
+        for (const auto& entry : fs::directory_iterator(xmlFolder, error))
+            if (entry.path().filename() != fileName && entry.is_regular_file(error))
+                fs::create_symlink(fs::absolute(entry.path(), error), folder_ / "XML" / entry.path().filename(), error);
+        std::ofstream out(folder_ / "XML" / fileName, std::ios::binary);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        ready_ = static_cast<bool>(out);
+    }
+    ~StagingFolder()
+    {
+        std::error_code ignored;
+        if (!folder_.empty())
+            fs::remove_all(folder_, ignored);
+    }
+    StagingFolder(const StagingFolder&) = delete;
+    StagingFolder& operator=(const StagingFolder&) = delete;
+
+    bool ready() const { return ready_; }
+    std::string folder() const { return folder_.string(); }
+
+private:
+    fs::path folder_;
+    bool ready_ = false;
+};
+
+} // namespace
+
+std::string newDataProblems(const std::string& xmlFolder, const std::string& name, const std::string& content)
+{
+    const std::string fileName = name + ".xml";
+    try {
+        const StagingFolder staging(xmlFolder, fileName, content);
+        if (!staging.ready())
+            return "cannot prepare a temporary folder to check it in";
+        const std::string file = datacheck::Installation::xmlPath(fileName);
+        const std::set<std::string> before = problemsIn(fs::path(xmlFolder).parent_path().string(), file);
+        for (const std::string& problem : problemsIn(staging.folder(), file))
+            if (before.count(problem) == 0)
+                return "the data check finds: " + problem;
+    } catch (const std::exception& error) {
+        return std::string("the data check cannot run: ") + error.what();
+    }
+    return {};
+}
+
+} // namespace pelgo::updater
