@@ -151,22 +151,27 @@ int decimalsOf(double step)
     return 4;
 }
 
-// The top of an axis: the applet's range, or the data's own top when the
-// range is missing or not positive.
-double axisTop(std::optional<double> range, const std::vector<Series>& series, bool second)
+struct Axis {
+    double top = 1;
+    double step = 1;
+};
+
+// A value axis from 0 to the applet's range, or to the data's own top when
+// the range is missing or not positive; it ends on a whole tick so that its
+// top is labelled.
+Axis axisFor(std::optional<double> range, const std::vector<Series>& series, bool second, int ticks)
 {
-    if (range && *range > 0)
-        return *range;
-    double top = 0;
-    for (const Series& one : series)
-        if (one.secondRange == second)
-            for (const auto& value : one.values)
-                if (value)
-                    top = std::max(top, *value);
+    double top = range && *range > 0 ? *range : 0;
     if (top <= 0)
-        return 1;
-    const double step = niceStep(top, 5);
-    return std::ceil(top / step) * step;
+        for (const Series& one : series)
+            if (one.secondRange == second)
+                for (const auto& value : one.values)
+                    if (value)
+                        top = std::max(top, *value);
+    if (top <= 0)
+        top = 1;
+    const double step = niceStep(top, ticks);
+    return {std::ceil(top / step - 1e-9) * step, step};
 }
 
 std::vector<Series> seriesOf(const Params& params)
@@ -220,11 +225,10 @@ public:
                                                                   [](const Series& s) { return !s.label.empty(); });
         const bool second = std::any_of(series_.begin(), series_.end(), [](const Series& s) { return s.secondRange; });
 
-        const double top1 = axisTop(params_.value("range"), series_, false);
-        const double top2 = axisTop(params_.value("range_2"), series_, true);
-        const int tickCount = height >= 160 ? 5 : 4;
-        const double step1 = niceStep(top1, tickCount);
-        const double step2 = niceStep(top2, tickCount);
+        const int ticks = height >= 160 ? 5 : 4;
+        const Axis axis1 = axisFor(params_.value("range"), series_, false, ticks);
+        const Axis axis2 = axisFor(params_.value("range_2"), series_, true, ticks);
+        const double top1 = axis1.top, step1 = axis1.step, top2 = axis2.top, step2 = axis2.step;
 
         const double tickWidth1 = widestTick(top1, step1, tickFont.size);
         const double tickWidth2 = second ? widestTick(top2, step2, tickFont.size) : 0;

@@ -3,6 +3,7 @@
 
 #include "Batch.h"
 #include "Report.h"
+#include "ReportPage.h"
 #include "SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
@@ -25,6 +26,8 @@ using pelgo::size::Outcome;
 const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--data FOLDER] CASE.json   size one case (CASE "-" reads stdin)
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
+  pelgo-size --report PAGE.html [--data FOLDER] CASE.json
+                                                  write the printable report of the case
   pelgo-size --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
@@ -64,7 +67,8 @@ steps do.
 Output: the results screen as text, or with --json the whole sizing record and
 both methods' results. Exit status: 0 sized; 1 unreadable case or usage;
 2 a value the wizard refuses (its message on stderr); 3 the sizing failed (the
-engine's message); 4 a fault in the data files (file and element).
+engine's message); 4 a fault in the data files (file and element); 5 the
+--report page cannot be written (the path and the reason).
 In --batch mode every input line gives one output line, {"ok": false, "error":
 {...}} for a case that fails, and the exit status is 0; cases are sized on
 N threads (default: one per processor), the answers keep the input's order.
@@ -97,7 +101,7 @@ int runBatch(unsigned jobs)
     return 0;
 }
 
-int runOne(const std::string& path, bool asJson)
+int runOne(const std::string& path, bool asJson, const std::string& reportPage)
 {
     json sizingCase;
     try {
@@ -117,6 +121,10 @@ int runOne(const std::string& path, bool asJson)
         if (asJson)
             std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
         return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
+    }
+    if (!reportPage.empty()) {
+        const auto written = pelgo::size::writeReportPage(result, reportPage);
+        return written.status == 0 ? 0 : fail(written.message, written.status);
     }
     if (asJson)
         std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
@@ -141,6 +149,7 @@ int main(int argc, char** argv)
     bool batch = false;
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
+    std::string reportPage;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -155,6 +164,8 @@ int main(int argc, char** argv)
             if (requested < 1)
                 return fail("--jobs needs a whole number of at least 1", 1);
             jobs = static_cast<unsigned>(requested);
+        } else if (arg == "--report" && i + 1 < argc) {
+            reportPage = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {
             pelgo::setProgramFolder(argv[++i]);
         } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {
@@ -168,7 +179,7 @@ int main(int argc, char** argv)
             return runBatch(jobs);
         if (path.empty())
             return fail("no case given (see --help)", 1);
-        return runOne(path, asJson);
+        return runOne(path, asJson, reportPage);
     } catch (const std::exception& error) {
         return fail(error.what(), 1);
     }
