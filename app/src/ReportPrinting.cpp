@@ -1,8 +1,12 @@
 #include "ReportPrinting.h"
 
+#include <QDir>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -13,6 +17,18 @@ namespace pelgo::app {
 namespace {
 
 constexpr int kWaitMs = 60000;
+
+std::function<bool(QPrinter&)>& printerChooser()
+{
+    static std::function<bool(QPrinter&)> chooser;
+    return chooser;
+}
+
+std::function<QString()>& pdfFileChooser()
+{
+    static std::function<QString()> chooser;
+    return chooser;
+}
 constexpr int kPageWidth = 800; // CSS pixels: the 645-pixel page with its margins
 
 // Runs the event loop until `done` is set or the wait is over.
@@ -53,6 +69,26 @@ QPageLayout reportPageLayout()
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
                        QPageLayout::Millimeter);
 }
+
+bool choosePrinter(QPrinter& printer, QWidget* parent)
+{
+    if (printerChooser())
+        return printerChooser()(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter)
+{
+    QString file = pdfFileChooser() ? pdfFileChooser()()
+                                    : QFileDialog::getSaveFileName(parent, title, QDir::homePath(), filter);
+    if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    return file;
+}
+
+void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { printerChooser() = std::move(chooser); }
+void setPdfFileChooser(std::function<QString()> chooser) { pdfFileChooser() = std::move(chooser); }
 
 QString writePdfOfPage(const QString& pageFile, const QString& pdfFile)
 {

@@ -7,7 +7,10 @@
 #include <QPageLayout>
 #include <QString>
 
-class QWebEnginePage;
+#include <functional>
+
+class QPrinter;
+class QWidget;
 
 namespace pelgo::app {
 
@@ -23,5 +26,15 @@ QString writePdfOfPage(const QString& pageFile, const QString& pdfFile);
 // saves a picture of the whole page (to look at the report without a
 // display). Returns "" or a message naming the file.
 QString writePictureOfPage(const QString& pageFile, const QString& pngFile);
+
+// The desktop's print dialog: true when the user chose a printer and
+// printing should go on.
+bool choosePrinter(QPrinter& printer, QWidget* parent);
+// The desktop's file dialog for the name of a PDF; "" when cancelled.
+QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter);
+
+// Replace the two dialogs (tests); empty handlers restore them.
+void setPrinterChooser(std::function<bool(QPrinter&)> chooser);
+void setPdfFileChooser(std::function<QString()> chooser);
 
 } // namespace pelgo::app

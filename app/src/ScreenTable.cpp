@@ -3,6 +3,7 @@
 #include "frmAbertura.h"
 #include "frmEmBreve.h"
 #include "frmFundo.h"
+#include "frmImpressaoPelgo.h"
 #include "frmInicio.h"
 
 namespace pelgo::app {
@@ -22,6 +23,9 @@ void registerScreens(frmFundo& router)
     // Steps 1 to 14 and the report (15 to 17) until their screens are built.
     for (int number = 1; number <= 17; ++number)
         router.registerScreen(number, make<frmEmBreve>());
+    router.registerScreen(15, make<frmImpressaoPelgo>());
+    router.registerScreen(16, make<frmImpressaoPelgo>());
+    router.registerScreen(17, make<frmImpressaoPelgo>());
 }
 
 } // namespace pelgo::app

@@ -22,6 +22,7 @@ namespace {
 constexpr std::array kReportTexts = {
     TextSource{"BOTOES", "BTVOLTAR"},
     TextSource{"BOTOES", "BTIMPRIMIR"},
+    TextSource{"BOTOES", "BTPDF"},
     TextSource{"IMPRESSAO_PELGO", "TCORRENTESAIDA"},
     TextSource{"IMPRESSAO_PELGO", "TTENSAOCOMANDO"},
     TextSource{"IMPRESSAO_PELGO", "TALTURA"},
@@ -83,6 +84,11 @@ constexpr std::array kReportTexts = {
     TextSource{"ETAPA11", "GSOFTSTARTERCARGA"},
     TextSource{"ETAPA13", "GACELERACAOMOTOR"},
     TextSource{"ETAPA12", "GRAFICOSCORRENTE"},
+    // The report screen's own texts.
+    TextSource{"IMPRESSAO_PELGO", "TSALVARPDF"},
+    TextSource{"IMPRESSAO_PELGO", "TFILTROPDF"},
+    TextSource{"IMPRESSAO_PELGO", "MPAGINANAOGRAVADA"},
+    TextSource{"IMPRESSAO_PELGO", "MPDFNAOGRAVADO"},
 };
 
 constexpr const char* kValueColour = "<font color='#3058e4'>";

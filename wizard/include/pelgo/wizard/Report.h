@@ -19,9 +19,9 @@ class clsPelgo;
 
 namespace pelgo::wizard {
 
-// Every catalogue text the report reads, in the order its sections are
-// loaded. The report asks for no other text; pelgo-datacheck checks this list
-// in every language.
+// Every catalogue text the report page and the report screen read, in the
+// order their sections are loaded. They ask for no other text;
+// pelgo-datacheck checks this list in every language.
 std::span<const TextSource> reportTextSources();
 
 // The report's texts in one language.
