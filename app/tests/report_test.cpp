@@ -254,6 +254,21 @@ private slots:
         QCOMPARE(pdfPages(file + QStringLiteral(".pdf")), pages);
     }
 
+    void pdfWithoutAWindowHasEveryPage()
+    {
+        const auto page = pelgo::wizard::reportPagePath();
+        QCOMPARE(pelgo::wizard::writeReport(mdi->pelgo(), page), std::string());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(writePdfOfPage(QString::fromStdString(page.string()), pdf), QString());
+        QCOMPARE(pdfPages(pdf), 3);
+
+        const QString missing = out.filePath(QStringLiteral("missing.html"));
+        QVERIFY(writePdfOfPage(missing, pdf).contains(missing));
+        const QString blocked = out.filePath(QStringLiteral("no/such/folder/report.pdf"));
+        QVERIFY(writePdfOfPage(QString::fromStdString(page.string()), blocked).contains(blocked));
+    }
+
     void pageThatCannotBeWrittenIsAMessageAndTheCallerStays()
     {
         // The page's folder is taken by a file.
