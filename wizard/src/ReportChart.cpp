@@ -22,6 +22,13 @@ std::string lower(std::string_view text)
     return result;
 }
 
+// The page is one line: a line break in a value becomes a blank.
+std::string oneLine(std::string text)
+{
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return text;
+}
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
@@ -84,7 +91,7 @@ public:
     {
         for (const AppletParam& param : params_)
             if (lower(param.name) == name)
-                return param.value;
+                return oneLine(param.value);
         return std::nullopt;
     }
     std::string text(std::string_view name) const { return std::string(trimmed(find(name).value_or(""))); }
@@ -388,7 +395,7 @@ std::string appletHtml(const ReportChart& chart)
     std::string html = "<APPLET archive='chart.jar' code='com.objectplanet.chart.LineChartApplet' name='Grafico' width='" +
                        std::to_string(chart.width) + "' height='" + std::to_string(chart.height) + "' VIEWASTEXT>";
     for (const AppletParam& param : chart.params)
-        html += "<PARAM name='" + htmlEscape(param.name) + "' value='" + htmlEscape(param.value) + "'>";
+        html += "<PARAM name='" + htmlEscape(param.name) + "' value='" + htmlEscape(oneLine(param.value)) + "'>";
     html += chartSvg(chart);
     html += "</APPLET>";
     return html;

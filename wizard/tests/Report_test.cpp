@@ -260,6 +260,7 @@ TEST_F(ReportTest, TextsFromTheCaseCannotAddMarkup)
     record.setAplicacao("Pump' onmouseover='alert(2)");
     record.setObservacoesImportantes("Line 1\r\nLine <b>2</b>");
     record.setC("<img src=x onerror=alert(3)>|6|8");
+    record.setIIn("7\n2|7,1");
     const std::string page = build(record);
     EXPECT_THAT(page, Not(HasSubstr("<script>alert")));
     EXPECT_THAT(page, HasSubstr("&lt;script&gt;alert(1)&lt;/script&gt;"));
@@ -432,7 +433,8 @@ TEST(ReportChart, MissingOrBadRangeFollowsTheData)
 
 TEST(ReportChart, AppletParametersAreEscaped)
 {
-    const std::string html = appletHtml({240, 150, {{"serieslabels", "a' onload='x"}}});
+    const std::string html = appletHtml({240, 150, {{"serieslabels", "a' onload='x"}, {"charttitle", "two\nlines"}}});
+    EXPECT_EQ(html.find('\n'), std::string::npos);
     EXPECT_THAT(html, HasSubstr("<PARAM name='serieslabels' value='a&#39; onload=&#39;x'>"));
     EXPECT_THAT(html, HasSubstr("width='240' height='150' VIEWASTEXT>"));
 }
