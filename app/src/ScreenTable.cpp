@@ -9,6 +9,7 @@
 #include "frmEtapa14.h"
 #include "frmEtapa9.h"
 #include "frmFundo.h"
+#include "frmImpressaoPelgo.h"
 #include "frmInicio.h"
 
 namespace pelgo::app {
@@ -34,6 +35,9 @@ void registerScreens(frmFundo& router)
     router.registerScreen(12, make<frmEtapa12>());
     router.registerScreen(13, make<frmEtapa13>());
     router.registerScreen(14, make<frmEtapa14>());
+    router.registerScreen(15, make<frmImpressaoPelgo>());
+    router.registerScreen(16, make<frmImpressaoPelgo>());
+    router.registerScreen(17, make<frmImpressaoPelgo>());
 }
 
 } // namespace pelgo::app

@@ -13,11 +13,16 @@
 #include "frmFundo.h"
 #include "frmHelp.h"
 #include "frmInicio.h"
+#include "frmImpressaoPelgo.h"
 #include "frmMDI.h"
+#include "ReportPrinting.h"
+
+#include "SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
+#include "pelgo/wizard/Report.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -163,7 +168,6 @@ private slots:
         save(&box, QStringLiteral("09_chart"));
     }
 
-
     // Device settings and graphs, steps 9 to 14, on a record sized by code.
     void settingsAndGraphs()
     {
@@ -188,6 +192,40 @@ private slots:
             mdi.pelgo().setNrReferenciaRampaTensao("4");
             for (int step = 10; step <= 14; ++step)
                 shoot(step);
+        }
+    }
+
+    // The report screen and the whole report page of a sized case, in each language.
+    void report()
+    {
+#ifdef PELGO_SANITIZED
+        QSKIP("the embedded browser does not run under the sanitizers");
+#endif
+        for (const char* language : {"POR", "ENG", "ESP"}) {
+            test::DataCopy data;
+            // The screens' defaults of the language and its market.
+            const nlohmann::json sizingCase = {{"language", language},
+                                               {"motor", {{"power", 30}}},
+                                               {"load", {{"reference", "P-101"}}}};
+            const auto sized = pelgo::size::runCase(sizingCase);
+            QCOMPARE(sized.outcome, pelgo::size::Outcome::Sized);
+            frmMDI mdi;
+            mdi.show();
+            mdi.pelgo() = sized.record;
+            mdi.router().setNextForm(15);
+            mdi.router().route();
+            auto* screen = qobject_cast<frmImpressaoPelgo*>(mdi.router().screen(15));
+            QVERIFY(screen);
+            QSignalSpy loaded(screen->browser(), &QWebEngineView::loadFinished);
+            QVERIFY(loaded.wait(20000));
+            QTest::qWait(500);
+            const QString suffix = QString::fromLatin1(language).toLower();
+            save(&mdi, QStringLiteral("20_report_") + suffix);
+            const QString page = QString::fromStdString(pelgo::wizard::reportPagePath().string());
+            QCOMPARE(writePictureOfPage(page, folder + QStringLiteral("/21_report_page_") + suffix + QStringLiteral(".png")),
+                     QString());
+            QCOMPARE(writePdfOfPage(page, folder + QStringLiteral("/22_report_") + suffix + QStringLiteral(".pdf")),
+                     QString());
         }
     }
 };

@@ -57,6 +57,7 @@ void checkAll(const Installation& installation, Report& report)
     checkDataFiles(installation, report);
     checkMarkets(installation, report);
     checkTextCatalogue(installation, report);
+    checkRequestedTexts(installation, report);
     checkMotorCatalogue(installation, report);
     checkLoadTypes(installation, report);
     checkAmbient(installation, report);

@@ -25,6 +25,10 @@ void checkMarkets(const Installation& installation, Report& report);
 // in the others.
 void checkTextCatalogue(const Installation& installation, Report& report);
 
+// Every text that a part of the program reads by a fixed list (the printable
+// report ...) exists in every language.
+void checkRequestedTexts(const Installation& installation, Report& report);
+
 // Motor lines, powers, motor table, frames and the fallback motor lists.
 void checkMotorCatalogue(const Installation& installation, Report& report);
 

@@ -3,6 +3,7 @@
 
 #include "Batch.h"
 #include "Report.h"
+#include "ReportPage.h"
 #include "SettingsGraphs.h"
 #include "SizingCase.h"
 #include "SizingFile.h"
@@ -30,6 +31,7 @@ const char* const kUsage = R"(Usage:
                                                   size every sizing of a sizing file, in its order
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
   pelgo-size --settings-page FILE.html CASE.json  also write the printable device settings page
+  pelgo-size --report PAGE.html CASE.json         also write the printable report of the case
   pelgo-size --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
@@ -69,9 +71,10 @@ steps do.
 Output: the results screen as text, or with --json the whole sizing record and
 both methods' results, the device settings of both models ("settings") and
 the series of the starting and motor graphs ("graphs"). Exit status: 0 sized;
-1 unreadable case, usage or a settings page that cannot be written; 2 a value
-the wizard refuses (its message on stderr); 3 the sizing failed (the engine's
-message); 4 a fault in the data files (file and element).
+1 unreadable case or usage; 2 a value the wizard refuses (its message on
+stderr); 3 the sizing failed (the engine's message); 4 a fault in the data
+files (file and element); 5 a --settings-page or --report page cannot be
+written (the path and the reason).
 In --batch mode every input line gives one output line, {"ok": false, "error":
 {...}} for a case that fails, and the exit status is 0; cases are sized on
 N threads (default: one per processor), the answers keep the input's order.
@@ -115,6 +118,7 @@ struct Options {
     bool asJson = false;
     bool updateResults = false;  // store a sizing file's new results in it
     std::string settingsPage;    // also write the printable settings page here
+    std::string reportPage;      // also write the printable report here
 };
 
 // Every sizing of a sizing file, in the file's order: the text summaries one
@@ -189,7 +193,12 @@ int runOne(const std::string& path, const Options& options)
     }
     if (!options.settingsPage.empty()) {
         if (const std::string problem = pelgo::size::writeSettingsPageFile(result, options.settingsPage); !problem.empty())
-            return fail(problem, 1);
+            return fail(problem, 5);
+    }
+    if (!options.reportPage.empty()) {
+        const auto written = pelgo::size::writeReportPage(result, options.reportPage);
+        if (written.status != 0)
+            return fail(written.message, written.status);
     }
     if (options.asJson)
         std::cout << pelgo::size::screensJson(result).dump(2) << "\n";
@@ -214,6 +223,7 @@ int main(int argc, char** argv)
     bool batch = false;
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
+    std::string reportPage;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -232,6 +242,8 @@ int main(int argc, char** argv)
             jobs = static_cast<unsigned>(requested);
         } else if (arg == "--settings-page" && i + 1 < argc) {
             options.settingsPage = argv[++i];
+        } else if (arg == "--report" && i + 1 < argc) {
+            options.reportPage = argv[++i];
         } else if (arg == "--data" && i + 1 < argc) {
             pelgo::setProgramFolder(argv[++i]);
         } else if (path.empty() && (arg == "-" || arg.rfind("--", 0) != 0)) {

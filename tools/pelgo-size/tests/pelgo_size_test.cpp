@@ -365,5 +365,28 @@ TEST(PelgoSizeProgram, SizesEverySizingOfASizingFileInItsOrder)
     fs::remove(mixed);
 }
 
+TEST(PelgoSizeProgram, ReportWritesThePageOfTheCaseAndNamesAPageItCannotWrite)
+{
+    const fs::path page = fs::temp_directory_path() / "pelgo-size-test-report.html";
+    const ProgramRun written = runProgram(
+        "--report " + page.string() + " -",
+        R"({"language": "ESP", "market": "IEC", "motor": {"power": 30}, "load": {"reference": "<script>alert(1)</script>"}})");
+    EXPECT_EQ(written.status, 0) << written.output;
+    std::ifstream in(page);
+    std::stringstream html;
+    html << in.rdbuf();
+    EXPECT_NE(html.str().find("Arranque con rampa de tensión"), std::string::npos);
+    EXPECT_NE(html.str().find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
+    EXPECT_EQ(html.str().find("<script>alert"), std::string::npos);
+    fs::remove(page);
+
+    const std::string blocked = (fs::temp_directory_path() / "pelgo-size-test-report.html" / "x" / "y.html").string();
+    std::ofstream(fs::temp_directory_path() / "pelgo-size-test-report.html") << "a file, not a folder";
+    const ProgramRun refused = runProgram("--report " + blocked + " " + PELGO_SOURCE_DIR + "/examples/pump.json");
+    EXPECT_EQ(refused.status, 5);
+    EXPECT_NE(refused.output.find(blocked), std::string::npos) << refused.output;
+    fs::remove(fs::temp_directory_path() / "pelgo-size-test-report.html");
+}
+
 } // namespace
 } // namespace pelgo::size

@@ -1,0 +1,40 @@
+#pragma once
+
+// Printing the report page: its paper layout, and a PDF written from a page
+// file without any window (the report screen's "Save as PDF" uses the same
+// layout).
+
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+
+class QPrinter;
+class QWidget;
+
+namespace pelgo::app {
+
+// A4 portrait with 10 mm margins: the 645-pixel report fits the width.
+QPageLayout reportPageLayout();
+
+// Loads a local page into an invisible browser page and writes its PDF.
+// Waits (running the event loop) until both are done. Returns "" or a
+// message naming the file that could not be read or written.
+QString writePdfOfPage(const QString& pageFile, const QString& pdfFile);
+
+// Loads a local page into an invisible view as wide as the printed page and
+// saves a picture of the whole page (to look at the report without a
+// display). Returns "" or a message naming the file.
+QString writePictureOfPage(const QString& pageFile, const QString& pngFile);
+
+// The desktop's print dialog: true when the user chose a printer and
+// printing should go on.
+bool choosePrinter(QPrinter& printer, QWidget* parent);
+// The desktop's file dialog for the name of a PDF; "" when cancelled.
+QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter);
+
+// Replace the two dialogs (tests); empty handlers restore them.
+void setPrinterChooser(std::function<bool(QPrinter&)> chooser);
+void setPdfFileChooser(std::function<QString()> chooser);
+
+} // namespace pelgo::app

@@ -1,0 +1,59 @@
+#pragma once
+
+// The report screen: shows the printable page html/temp.html in an embedded
+// view. Opened from the results screen (router 15) it first writes the full
+// sizing report; from the parameter screens (16, 17) it shows the page they
+// wrote. Back returns to the caller, which was only hidden. The page's print
+// link and the print button open the print dialog; "Save as PDF" prints the
+// page to a file the user picks.
+
+#include "WizardScreen.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QPrinter;
+class QWebEngineView;
+
+namespace pelgo::app {
+
+class frmImpressaoPelgo : public WizardScreen {
+    Q_OBJECT
+public:
+    frmImpressaoPelgo(frmMDI& mdi, int number);
+    ~frmImpressaoPelgo() override;
+
+    // The screen that asked for the report: 6, 9 or 10.
+    std::int16_t FormChamador() const { return FormChamador_; }
+    QWebEngineView* browser() const { return WebBrowser1_; }
+
+    void openedAs(int number) override;
+
+    // The print dialog, then the page to the chosen printer.
+    void printPage();
+    // The file dialog, then the page as PDF to the chosen file.
+    void savePdf();
+
+signals:
+    void printed(bool ok);
+    void pdfWritten(const QString& file, bool ok);
+
+protected:
+    void fillScreen() override;
+    int backTarget() const override { return FormChamador_; }
+    int fallBackTarget() const override { return FormChamador_; }
+    QString helpPage() const override { return {}; }
+
+private:
+    void showPage();
+
+    std::int16_t FormChamador_;
+    QWebEngineView* WebBrowser1_;
+    std::unique_ptr<QPrinter> printer_; // alive until the view has printed
+    QString pdfFailure_;
+    QString pageFailure_;
+};
+
+} // namespace pelgo::app

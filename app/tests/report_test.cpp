@@ -1,0 +1,288 @@
+// The report screen: it writes and shows the sizing report for the results
+// screen, shows the parameter screens' page, returns to its caller, prints
+// through the print dialog and saves the page as PDF, one sheet per page.
+
+#include "ShellTestSupport.h"
+
+#include "ImageButton.h"
+#include "ReportPrinting.h"
+#include "WizardScreen.h"
+#include "frmFundo.h"
+#include "frmImpressaoPelgo.h"
+#include "frmMDI.h"
+
+#include "SizingCase.h"
+
+#include "pelgo/clsPelgo.h"
+#include "pelgo/wizard/Report.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+
+#include <fstream>
+#include <sstream>
+
+using namespace pelgo::app;
+
+namespace {
+
+// A parameter screen: writes its own page at load, as the settings screens do.
+class ParametersStub : public WizardScreen {
+public:
+    ParametersStub(frmMDI& mdi, int number, int& loads)
+        : WizardScreen(mdi, number), loads_(loads)
+    {
+    }
+
+protected:
+    std::int16_t iniciaStep() override
+    {
+        ++loads_;
+        std::filesystem::create_directories(pelgo::wizard::reportPagePath().parent_path());
+        std::ofstream(pelgo::wizard::reportPagePath()) << "<html><body>Settings page</body></html>\r\n";
+        return 0;
+    }
+
+private:
+    int& loads_;
+};
+
+pelgo::clsPelgo sizedPump()
+{
+    std::ifstream in(std::string(PELGO_SOURCE_DIR) + "/examples/pump.json");
+    const auto result = pelgo::size::runCase(nlohmann::json::parse(in));
+    return result.record;
+}
+
+int pdfPages(const QString& file)
+{
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(
+        QString::fromLatin1(pdf.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))));
+}
+
+QString readAll(const QString& file)
+{
+    QFile page(file);
+    return page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+}
+
+} // namespace
+
+class ReportScreenTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::DataCopy> data; // the page is written below the program folder
+    std::unique_ptr<frmMDI> mdi;
+    int parameterLoads = 0;
+
+    frmFundo& router() { return mdi->router(); }
+    frmImpressaoPelgo* report() { return qobject_cast<frmImpressaoPelgo*>(router().screen(15)); }
+
+    void open(int number)
+    {
+        router().setNextForm(static_cast<std::int16_t>(number));
+        router().route();
+    }
+
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens the report for a caller and waits for the page to show.
+    bool openReport(int number)
+    {
+        open(number);
+        if (!report())
+            return false;
+        QSignalSpy loaded(report()->browser(), &QWebEngineView::loadFinished);
+        return loaded.wait(20000) && loaded.first().first().toBool();
+    }
+
+    QVariant evaluate(const QString& script)
+    {
+        QVariant answer;
+        bool done = false;
+        report()->browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+            answer = value;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 10000))
+            qWarning("the page did not answer");
+        return answer;
+    }
+
+private slots:
+    void init()
+    {
+#ifdef PELGO_SANITIZED
+        QSKIP("the embedded browser does not run under the sanitizers");
+#endif
+        data = std::make_unique<test::DataCopy>();
+        mdi = std::make_unique<frmMDI>();
+        mdi->resize(900, 700);
+        mdi->show();
+        mdi->pelgo() = sizedPump();
+        parameterLoads = 0;
+        for (int number : {9, 10})
+            router().registerScreen(number, [this](frmMDI& owner, int n) -> WizardScreen* {
+                return new ParametersStub(owner, n, parameterLoads);
+            });
+    }
+
+    void cleanup()
+    {
+        setPrinterChooser({});
+        setPdfFileChooser({});
+        mdi.reset();
+        settle();
+        data.reset();
+    }
+
+    void resultsCallerWritesTheReportAndShowsItsCharts()
+    {
+        QVERIFY(openReport(15));
+        QCOMPARE(report()->FormChamador(), std::int16_t{6});
+        QVERIFY(report()->browser()->objectName() == QStringLiteral("WebBrowser1"));
+        const QString page = readAll(QString::fromStdString(pelgo::wizard::reportPagePath().string()));
+        QVERIFY(page.contains(QStringLiteral("<APPLET ")));
+        QVERIFY(page.endsWith(QStringLiteral("</html>\r\n")));
+
+        // The motor chart's drawing, where the page lays it out.
+        const QVariantList box = evaluate(QStringLiteral(
+            "(function(){ var r = document.querySelector('svg.chart').getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })()")).toList();
+        QCOMPARE(box.size(), 4);
+        QCOMPARE(box[2].toInt(), 240);
+        const QImage shot = report()->browser()->grab().toImage();
+        const QRect chart(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
+        QVERIFY2(shot.rect().contains(chart), "the motor chart shows without scrolling");
+        int blue = 0, red = 0, background = 0;
+        for (int y = chart.top(); y <= chart.bottom(); ++y)
+            for (int x = chart.left(); x <= chart.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                red += c.red() > 200 && c.blue() < 80 && c.green() < 80;
+                background += c == QColor(0xE1, 0xF2, 0xFF);
+            }
+        QVERIFY2(blue > 100, qPrintable(QStringLiteral("blue pixels: %1").arg(blue)));
+        QVERIFY2(red > 100, qPrintable(QStringLiteral("red pixels: %1").arg(red)));
+        QVERIFY2(background > 1000, qPrintable(QStringLiteral("background pixels: %1").arg(background)));
+    }
+
+    void parameterCallerShowsItsPageAndBackDoesNotReloadIt()
+    {
+        open(9);
+        QCOMPARE(parameterLoads, 1);
+        router().screen(9)->hide();
+        QVERIFY(openReport(16));
+        QCOMPARE(report()->FormChamador(), std::int16_t{9});
+        QVERIFY(evaluate(QStringLiteral("document.body.innerText")).toString().contains(QStringLiteral("Settings page")));
+
+        report()->findChild<ImageButton*>(QStringLiteral("imgbtVoltar"))->click();
+        settle();
+        QVERIFY(!report());
+        QVERIFY(router().screen(9)->isVisible());
+        QCOMPARE(parameterLoads, 1);
+    }
+
+    void printLinkAndButtonOpenThePrintDialog()
+    {
+        QVERIFY(openReport(15));
+        int asked = 0;
+        setPrinterChooser([&](QPrinter&) {
+            ++asked;
+            return false;
+        });
+        evaluate(QStringLiteral("document.querySelector(\"a[href^='javascript:window.print']\").click(); 1"));
+        QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 10000);
+        report()->findChild<ImageButton*>(QStringLiteral("impImprimir"))->click();
+        QCOMPARE(asked, 2);
+
+        // A printer chosen in the dialog receives every page.
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("printed.pdf"));
+        setPrinterChooser([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        QSignalSpy printed(report(), &frmImpressaoPelgo::printed);
+        report()->printPage();
+        QVERIFY(printed.wait(30000));
+        QVERIFY(printed.first().first().toBool());
+        QVERIFY(QFile(file).size() > 0);
+    }
+
+    void savedPdfHasOnePagePerReportPage_data()
+    {
+        QTest::addColumn<bool>("ramp");
+        QTest::addColumn<bool>("currentLimit");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("both methods") << true << true << 3;
+        QTest::newRow("voltage ramp only") << true << false << 2;
+        QTest::newRow("current limit only") << false << true << 2;
+    }
+
+    void savedPdfHasOnePagePerReportPage()
+    {
+        QFETCH(bool, ramp);
+        QFETCH(bool, currentLimit);
+        QFETCH(int, pages);
+        mdi->pelgo().setDisponivelRampaTensao(ramp);
+        mdi->pelgo().setDisponivelLimitacaoCorrente(currentLimit);
+        QVERIFY(openReport(15));
+
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("report"));
+        setPdfFileChooser([&] { return file; });
+        QSignalSpy written(report(), &frmImpressaoPelgo::pdfWritten);
+        report()->findChild<ImageButton*>(QStringLiteral("imgbtPdf"))->click();
+        QVERIFY(written.wait(30000));
+        QCOMPARE(written.first().at(0).toString(), file + QStringLiteral(".pdf"));
+        QVERIFY(written.first().at(1).toBool());
+        QCOMPARE(pdfPages(file + QStringLiteral(".pdf")), pages);
+    }
+
+    void pdfWithoutAWindowHasEveryPage()
+    {
+        const auto page = pelgo::wizard::reportPagePath();
+        QCOMPARE(pelgo::wizard::writeReport(mdi->pelgo(), page), std::string());
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("report.pdf"));
+        QCOMPARE(writePdfOfPage(QString::fromStdString(page.string()), pdf), QString());
+        QCOMPARE(pdfPages(pdf), 3);
+
+        const QString missing = out.filePath(QStringLiteral("missing.html"));
+        QVERIFY(writePdfOfPage(missing, pdf).contains(missing));
+        const QString blocked = out.filePath(QStringLiteral("no/such/folder/report.pdf"));
+        QVERIFY(writePdfOfPage(QString::fromStdString(page.string()), blocked).contains(blocked));
+    }
+
+    void pageThatCannotBeWrittenIsAMessageAndTheCallerStays()
+    {
+        // The page's folder is taken by a file.
+        const auto folder = pelgo::wizard::reportPagePath().parent_path();
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder.string()) << "not a folder";
+        test::MessageRecorder recorder;
+        open(15);
+        settle();
+        QVERIFY(!report());
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages[0].contains(QString::fromStdString(pelgo::wizard::reportPagePath().string())));
+    }
+};
+
+PELGO_SHELL_TEST_MAIN(ReportScreenTest)
+#include "report_test.moc"

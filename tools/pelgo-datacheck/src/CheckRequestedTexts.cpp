@@ -1,0 +1,48 @@
+#include "Checks.h"
+
+#include "pelgo/wizard/Report.h"
+
+#include <span>
+
+namespace pelgo::datacheck {
+
+namespace {
+
+// A part of the program and the texts it reads by a fixed list, the same list
+// it reads them by.
+struct TextReader {
+    const char* who;
+    std::span<const TextSource> texts;
+};
+
+std::vector<TextReader> textReaders()
+{
+    return {
+        {"the printable report", wizard::reportTextSources()},
+    };
+}
+
+} // namespace
+
+void checkRequestedTexts(const Installation& installation, Report& report)
+{
+    const std::string file = "Textos_pagina_pelgo.xml";
+    const DataFile& catalogue = installation.xml(file);
+    if (!catalogue.loaded())
+        return; // the text catalogue check names the file
+    for (const std::string& code : installation.languages()) {
+        const pugi::xml_node language = catalogue.find(code);
+        if (!language)
+            continue; // the text catalogue check reports a missing language
+        for (const TextReader& reader : textReaders())
+            for (const TextSource& text : reader.texts) {
+                const pugi::xml_node section = DataFile::find(language, text.section);
+                const pugi::xml_node tag = section ? DataFile::find(section, text.tag) : pugi::xml_node();
+                if (!tag.attribute("ds_texto"))
+                    report.problem(Installation::xmlPath(file), code + "/" + text.section,
+                                   std::string("missing text ") + text.tag + " (read by " + reader.who + ")");
+            }
+    }
+}
+
+} // namespace pelgo::datacheck

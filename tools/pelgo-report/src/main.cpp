@@ -1,0 +1,129 @@
+// pelgo-report: sizes a JSON case like pelgo-size and writes its printable
+// report as a PDF (and, on request, the page itself and a picture of it),
+// with no display needed.
+
+#include "ReportPage.h"
+#include "Report.h"
+#include "ReportPrinting.h"
+#include "SizingCase.h"
+#include "Style.h"
+
+#include "pelgo/ProgramFolder.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <locale>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+const char* const kUsage = R"(Usage:
+  pelgo-report --pdf REPORT.pdf [--html PAGE.html] [--png PAGE.png] [--data FOLDER] CASE.json
+
+Sizes CASE.json as pelgo-size does (see pelgo-size --help for the case format)
+and writes the printable report as a PDF, one sheet per report page.
+--html keeps the HTML page (the pictures it shows are referred to from there),
+--png saves a picture of the page as the wizard's report screen shows it.
+Runs without a display (on the offscreen platform unless one is set).
+Exit status: as pelgo-size; 5 when an output file cannot be written.
+)";
+
+int fail(const std::string& message, int status)
+{
+    std::cerr << "pelgo-report: " << message << "\n";
+    return status;
+}
+
+bool isSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+// The browser engine refuses to start as root with its sandbox on.
+void prepareHeadlessBrowser()
+{
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY") && !isSet("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (geteuid() == 0 && !isSet("QTWEBENGINE_CHROMIUM_FLAGS"))
+        setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox", 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string pdf, html, png, casePath;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << kUsage;
+            return 0;
+        } else if (arg == "--pdf" && i + 1 < argc) {
+            pdf = argv[++i];
+        } else if (arg == "--html" && i + 1 < argc) {
+            html = argv[++i];
+        } else if (arg == "--png" && i + 1 < argc) {
+            png = argv[++i];
+        } else if (arg == "--data" && i + 1 < argc) {
+            pelgo::setProgramFolder(argv[++i]);
+        } else if (casePath.empty() && arg.rfind("--", 0) != 0) {
+            casePath = arg;
+        } else {
+            return fail("unknown argument " + arg + " (see --help)", 1);
+        }
+    }
+    if (casePath.empty() || (pdf.empty() && png.empty() && html.empty()))
+        return fail("give a case and at least --pdf (see --help)", 1);
+
+    prepareHeadlessBrowser();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    pelgo::app::applyWizardStyle(application);
+    // Typed and shown numbers follow the user's regional settings.
+    try {
+        std::locale::global(std::locale(""));
+    } catch (const std::runtime_error&) {
+    }
+
+    nlohmann::json sizingCase;
+    try {
+        std::ifstream file(casePath);
+        if (!file)
+            return fail("cannot read " + casePath, 1);
+        sizingCase = nlohmann::json::parse(file);
+    } catch (const nlohmann::json::parse_error& error) {
+        return fail(casePath + ": " + error.what(), 1);
+    }
+
+    try {
+        const auto result = pelgo::size::runCase(sizingCase);
+        if (result.outcome != pelgo::size::Outcome::Sized)
+            return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
+
+        QTemporaryDir scratch;
+        const std::string page = html.empty() ? (scratch.path() + QStringLiteral("/report.html")).toStdString() : html;
+        if (const auto written = pelgo::size::writeReportPage(result, page); written.status != 0)
+            return fail(written.message, written.status);
+        const QString pageFile = QString::fromStdString(page);
+        if (!pdf.empty())
+            if (const QString failure = pelgo::app::writePdfOfPage(pageFile, QString::fromStdString(pdf));
+                !failure.isEmpty())
+                return fail(failure.toStdString(), 5);
+        if (!png.empty())
+            if (const QString failure = pelgo::app::writePictureOfPage(pageFile, QString::fromStdString(png));
+                !failure.isEmpty())
+                return fail(failure.toStdString(), 5);
+        return 0;
+    } catch (const std::exception& error) {
+        return fail(error.what(), 1);
+    }
+}

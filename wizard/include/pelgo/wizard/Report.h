@@ -1,0 +1,64 @@
+#pragma once
+
+// The printable sizing report: one HTML page with the selected devices, the
+// data summary and, for each available starting method, a page of starting
+// graphs. Built from the sizing record and the text catalogue only, so the
+// report screen and the command-line tools write the same page.
+
+#include "pelgo/StepTexts.h"
+
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace pelgo {
+class clsPelgo;
+}
+
+namespace pelgo::wizard {
+
+// Every catalogue text the report page and the report screen read, in the
+// order their sections are loaded. They ask for no other text;
+// pelgo-datacheck checks this list in every language.
+std::span<const TextSource> reportTextSources();
+
+// The report's texts in one language.
+class ReportTexts {
+public:
+    // Reads every text of reportTextSources(); a missing text is a DataError.
+    explicit ReportTexts(const std::string& language);
+
+    // A text of reportTextSources(); asking for any other is a program fault
+    // (std::logic_error).
+    const std::string& get(const char* section, const char* tag) const;
+
+private:
+    std::map<std::pair<std::string, std::string>, std::string> texts_;
+};
+
+struct ReportPlace {
+    // Today's date as the page header shows it.
+    std::string date;
+    // The URL of the picture folder relative to the page ("../imagens/" for
+    // the page in html/ below the program folder).
+    std::string pictures = "../imagens/";
+};
+
+// The whole page as one line ending in CR LF. Every value of the record and
+// every catalogue text is escaped, so no text can add markup.
+std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place);
+
+// The page html/temp.html below the program folder.
+std::filesystem::path reportPagePath();
+
+// The picture folder's URL relative to a page written at `page`.
+std::string picturesUrlFor(const std::filesystem::path& page);
+
+// Builds the report in the record's language with today's date and replaces
+// `page` atomically. Returns "" or a message naming the path. Catalogue faults
+// are DataErrors.
+std::string writeReport(const clsPelgo& record, const std::filesystem::path& page);
+
+} // namespace pelgo::wizard
