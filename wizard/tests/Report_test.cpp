@@ -155,7 +155,7 @@ TEST_F(ReportTest, ValueTablesShowTheListsAsStored)
 {
     const std::string page = build(sampleRecord());
     EXPECT_THAT(page, HasSubstr("<tr><td width='50'><b>n(%)</b></td><td width='40' align='right'><b>0</b></td>"));
-    EXPECT_THAT(page, HasSubstr("<tr><td>Torque (C/Cn)</td><td align='right'><font face='Verdana' "
+    EXPECT_THAT(page, HasSubstr("<tr><td>Torque (T/Tn)</td><td align='right'><font face='Verdana' "
                                 "size='2'>2,3</font></td><td align='right'><font face='Verdana' size='2'>2,2</font>"));
     EXPECT_THAT(page, HasSubstr("<tr><td>C(%)</td><td align='right'><font face='Verdana' size='2'>12,5</font></td>"));
 }
@@ -166,7 +166,7 @@ TEST_F(ReportTest, MotorChartKeepsTheAppletAndDrawsBothSeries)
     EXPECT_THAT(page, HasSubstr("<APPLET archive='chart.jar' code='com.objectplanet.chart.LineChartApplet' "
                                 "name='Grafico' width='240' height='185' VIEWASTEXT><PARAM name='valuelabelson' "
                                 "value='true'><PARAM name='background' value='#E1F2FF'>"));
-    EXPECT_THAT(page, HasSubstr("<PARAM name='serieslabels' value='Torque C/Cn,Current I/In'><PARAM "
+    EXPECT_THAT(page, HasSubstr("<PARAM name='serieslabels' value='Torque T/Tn,Current I/In'><PARAM "
                                 "name='samplevalues_1' value='7.2,7.1,7,6.9,6.7,6.5,6.1,5.6,4.8,3.5,1'><PARAM "
                                 "name='samplevalues_0' value='2.3,2.2,2.1,2,2,2.1,2.3,2.6,2.8,2.4,0'><PARAM "
                                 "name='range_2' value='10'>"));
@@ -198,7 +198,7 @@ TEST_F(ReportTest, GraphPagesCarryTheirParameters)
 {
     const std::string page = build(sampleRecord());
     EXPECT_THAT(page, HasSubstr("<PARAM name='chartTitle' value='Starting current'><PARAM name='seriesLabels' "
-                                "value='With soft-starter,Direct on line'><PARAM name='rangeAxisLabel' value='Current "
+                                "value='With soft-starter,Direct-on-line'><PARAM name='rangeAxisLabel' value='Current "
                                 "(pu)'><PARAM name='rangeAxisLabelAngle' value='270'><PARAM name='sampleAxisLabel' "
                                 "value='Speed (%)   '>"));
     EXPECT_THAT(page, HasSubstr("<PARAM name='sampleValues_0' value='3.1,3.2,3.3,3.3,3.2,3.1,3,2.9,2.7,2.2,1'>"));
@@ -230,7 +230,7 @@ TEST_P(ReportPages, GraphPagesFollowAvailability)
     const std::string page = build(record);
     EXPECT_EQ(page.find("Mintra<br>Page 2</td>") != std::string::npos, GetParam().page2);
     EXPECT_EQ(page.find("Mintra<br>Page 3</td>") != std::string::npos, GetParam().page3);
-    EXPECT_EQ(page.find("Starting graphs - Current limitation") != std::string::npos, GetParam().page3);
+    EXPECT_EQ(page.find("Starting curves - Current limitation") != std::string::npos, GetParam().page3);
     const std::size_t graphPages = (GetParam().page2 ? 1 : 0) + (GetParam().page3 ? 1 : 0);
     EXPECT_EQ(count(page, "<APPLET "), 2 + 4 * graphPages);
     EXPECT_EQ(count(page, "<svg "), 2 + 4 * graphPages);
@@ -278,7 +278,7 @@ TEST_F(ReportTest, ShortListsLeaveTheirCellsEmpty)
     record.setC("");
     record.setSessionTempoAceleracaoRampaTensao("0.5,1");
     const std::string page = build(record);
-    EXPECT_THAT(page, HasSubstr("<tr><td>Torque (C/Cn)</td><td align='right'><font face='Verdana' size='2'>2,3</font>"
+    EXPECT_THAT(page, HasSubstr("<tr><td>Torque (T/Tn)</td><td align='right'><font face='Verdana' size='2'>2,3</font>"
                                 "</td><td align='right'><font face='Verdana' size='2'>2,2</font></td><td "
                                 "align='right'><font face='Verdana' size='2'></font></td>"));
     EXPECT_THAT(page, HasSubstr("Torque at zero speed:&nbsp;<font color='#3058e4'>&nbsp;%</font>"));
