@@ -21,7 +21,7 @@ frmEtapa5::frmEtapa5(frmMDI& mdi, int number)
     cmbTemperatura_ = addList(QStringLiteral("cmbTemperatura"), kListLeft, 3120, kShortList);
     cmbUnidadeTemperatura_ = addList(QStringLiteral("cmbUnidadeTemperatura"), kUnitLeft, 3120, 975);
 
-    addSubHeading(QStringLiteral("lblCaracteristicasSistema"), 720, 3570, 6000);
+    addSubHeading(QStringLiteral("lblCaracteristicasSistema"), 840, 3570, 6000);
     addCaption(QStringLiteral("lblTTensaoRedeTrifasica"), 3960);
     cmbTensaoRedeTrifasica_ = addList(QStringLiteral("cmbTensaoRedeTrifasica"), kListLeft, 3960, kShortList);
     addFixedLabel(QStringLiteral("V"), kUnitLeft, 3960);
