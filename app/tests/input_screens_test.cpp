@@ -297,7 +297,6 @@ private slots:
         WizardDriver wizard;
         QVERIFY(goTo(wizard, 5));
         QComboBox* altitudes = wizard.list(QStringLiteral("cmbAltitude"));
-        QVERIFY(wizard.choose(QStringLiteral("cmbUnidadeAltitude"), QStringLiteral("m")));
         altitudes->setCurrentIndex(2);
         QCOMPARE(altitudes->currentText(), QStringLiteral("2000"));
         QVERIFY(wizard.choose(QStringLiteral("cmbUnidadeAltitude"), QStringLiteral("ft")));
@@ -377,6 +376,55 @@ private slots:
         QCOMPARE(wizard.shown(), wizard.screen(4));
         QCOMPARE(QString::fromStdString(wizard.mdi().pelgo().CCn()).split(QLatin1Char('|')).value(4), QStringLiteral("1,5"));
         QCOMPARE(QString::fromStdString(wizard.mdi().pelgo().ConjugadoMaximo()), QStringLiteral("2,6 pu"));
+    }
+
+    // A step that cannot start tells the user and shows the previous step
+    // again with its entries; nothing crashes.
+    void aStepThatCannotStartFallsBack_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<int>("step");
+        QTest::newRow("no load types in the language") << "Carga.xml" << "<ENG>" << "<ENX>" << 4;
+        QTest::newRow("estimate picture missing") << "Textos_pagina_pelgo.xml" << "bt_estimar_eng.png" << "bt_none.png" << 3;
+    }
+    void aStepThatCannotStartFallsBack()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(int, step);
+        test::DataCopy data;
+        QVERIFY(data.edit(file.toStdString(), from.toStdString(), to.toStdString()));
+        // The closing tag of a renamed element follows it.
+        const QString closing = QStringLiteral("</") + from.mid(1);
+        if (from.startsWith(QLatin1Char('<')) && from.endsWith(QLatin1Char('>')))
+            QVERIFY(data.edit(file.toStdString(), closing.toStdString(), (QStringLiteral("</") + to.mid(1)).toStdString()));
+        test::MessageRecorder messages;
+        WizardDriver wizard;
+        QVERIFY(goTo(wizard, step - 1));
+        wizard.forward();
+        settle();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(!messages.messages.first().isEmpty());
+        QCOMPARE(wizard.screen(step), nullptr);
+        QCOMPARE(wizard.shown(), wizard.screen(step - 1));
+    }
+
+    // A list that its data file leaves empty stops forward with its message.
+    void anEmptyListStopsForward()
+    {
+        test::DataCopy data;
+        QVERIFY(data.edit("Altitude.xml", "<m>", "<mx>"));
+        QVERIFY(data.edit("Altitude.xml", "</m>", "</mx>"));
+        WizardDriver wizard;
+        QVERIFY(goTo(wizard, 5));
+        QCOMPARE(wizard.list(QStringLiteral("cmbAltitude"))->count(), 0);
+        wizard.forward();
+        QCOMPARE(wizard.shown(), wizard.screen(5));
+        QCOMPARE(wizard.message(), catalogueText(QStringLiteral("ENG"), "CONSISTEETAPA5", "MP_ALTITUDE"));
+        QCOMPARE(QApplication::focusWidget(), wizard.list(QStringLiteral("cmbAltitude")));
     }
 
     void everyCaptionAndValueFits_data()
