@@ -74,10 +74,10 @@ QLabel* InputScreen::addSubHeading(const QString& name, int left, int top, int w
     return label;
 }
 
-QLabel* InputScreen::addCaption(const QString& name, int top)
+QLabel* InputScreen::addCaption(const QString& name, int top, int width)
 {
     // A long caption takes a second line, centred on its field's row.
-    QLabel* label = addLabel(name, kCaptionLeft, top, kCaptionWidth);
+    QLabel* label = addLabel(name, kCaptionLeft, top, width > 0 ? width : kCaptionWidth);
     label->setWordWrap(true);
     label->setGeometry(label->x(), label->y() - kCaptionOverhang, label->width(), kFieldHeight + 2 * kCaptionOverhang);
     return label;

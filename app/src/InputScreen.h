@@ -52,8 +52,9 @@ protected:
     // The screen's heading (large, bold italic) and a section heading.
     QLabel* addHeading(const QString& name, int left, int top, int width);
     QLabel* addSubHeading(const QString& name, int left, int top, int width);
-    // A field's caption in the caption column, on the row at top.
-    QLabel* addCaption(const QString& name, int top);
+    // A field's caption in the caption column, on the row at top; a screen
+    // whose fields stand further right gives its captions more width.
+    QLabel* addCaption(const QString& name, int top, int width = 0);
 
     // Captions by object name (the label must exist).
     void setCaption(const QString& name, const std::string& text);

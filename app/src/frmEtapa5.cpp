@@ -6,6 +6,7 @@ namespace {
 constexpr int kListLeft = 4320;
 constexpr int kShortList = 1095;
 constexpr int kUnitLeft = kListLeft + kShortList + 60;
+constexpr int kCaptionWidth = kListLeft - 480 - 120;
 } // namespace
 
 frmEtapa5::frmEtapa5(frmMDI& mdi, int number)
@@ -14,24 +15,24 @@ frmEtapa5::frmEtapa5(frmMDI& mdi, int number)
     setObjectName(QStringLiteral("frmEtapa5"));
     addHeading(QStringLiteral("lblDadosGerais"), 840, 1920, 8000);
     addSubHeading(QStringLiteral("lblCondicoesAmbiente"), 840, 2400, 6000);
-    addCaption(QStringLiteral("lblTAltitude"), 2730);
+    addCaption(QStringLiteral("lblTAltitude"), 2730, kCaptionWidth);
     cmbAltitude_ = addList(QStringLiteral("cmbAltitude"), kListLeft, 2730, kShortList);
     cmbUnidadeAltitude_ = addList(QStringLiteral("cmbUnidadeAltitude"), kUnitLeft, 2730, 975);
-    addCaption(QStringLiteral("lblTTemperaturaAmbiente"), 3120);
+    addCaption(QStringLiteral("lblTTemperaturaAmbiente"), 3120, kCaptionWidth);
     cmbTemperatura_ = addList(QStringLiteral("cmbTemperatura"), kListLeft, 3120, kShortList);
     cmbUnidadeTemperatura_ = addList(QStringLiteral("cmbUnidadeTemperatura"), kUnitLeft, 3120, 975);
 
     addSubHeading(QStringLiteral("lblCaracteristicasSistema"), 840, 3570, 6000);
-    addCaption(QStringLiteral("lblTTensaoRedeTrifasica"), 3960);
+    addCaption(QStringLiteral("lblTTensaoRedeTrifasica"), 3960, kCaptionWidth);
     cmbTensaoRedeTrifasica_ = addList(QStringLiteral("cmbTensaoRedeTrifasica"), kListLeft, 3960, kShortList);
     addFixedLabel(QStringLiteral("V"), kUnitLeft, 3960);
-    addCaption(QStringLiteral("lblTQuedaTensaoPartida"), 4320);
+    addCaption(QStringLiteral("lblTQuedaTensaoPartida"), 4320, kCaptionWidth);
     cmbQuedaTensaoPartida_ = addList(QStringLiteral("cmbQuedaTensaoPartida"), kListLeft, 4320, kShortList);
     addFixedLabel(QStringLiteral("%"), kUnitLeft, 4320);
-    addCaption(QStringLiteral("lblTTencaoComando"), 4680);
+    addCaption(QStringLiteral("lblTTencaoComando"), 4680, kCaptionWidth);
     cmbTensaoComando_ = addList(QStringLiteral("cmbTensaoComando"), kListLeft, 4680, kShortList);
     addFixedLabel(QStringLiteral("V"), kUnitLeft, 4680);
-    addCaption(QStringLiteral("lblTLigacaoMotor"), 5040);
+    addCaption(QStringLiteral("lblTLigacaoMotor"), 5040, kCaptionWidth);
     cmbLigacaoMotor_ = addList(QStringLiteral("cmbLigacaoMotor"), kListLeft, 5040, 3600);
     QLabel* byPass = addLabel(QStringLiteral("lblTOMotor"), 480, 5400, 3660, 600);
     byPass->setWordWrap(true);
