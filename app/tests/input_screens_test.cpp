@@ -6,6 +6,7 @@
 #include "WizardDriver.h"
 
 #include "PictureBox.h"
+#include "frmInicio.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -441,7 +442,18 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, market);
         WizardDriver wizard;
-        QVERIFY(goTo(wizard, 1, language, market));
+        // The language and opening screens on the way.
+        auto* inicio = qobject_cast<frmInicio*>(wizard.screen(-1));
+        inicio->idiomas()->setCurrentIndex(inicio->idiomas()->findData(language));
+        inicio->mercados()->setCurrentIndex(inicio->mercados()->findData(market));
+        QStringList clippedBefore = test::clippedControls(*inicio);
+        QVERIFY2(clippedBefore.isEmpty(), qPrintable(clippedBefore.join(QLatin1Char('\n'))));
+        wizard.forward();
+        clippedBefore = test::clippedControls(*wizard.screen(0));
+        QVERIFY2(clippedBefore.isEmpty(), qPrintable(clippedBefore.join(QLatin1Char('\n'))));
+        wizard.click(QStringLiteral("imgAcessar"));
+        QComboBox* powers = wizard.list(QStringLiteral("cmbPotenciaNominal"));
+        QVERIFY(wizard.choose(QStringLiteral("cmbPotenciaNominal"), powers->itemText(3)));
         for (int step = 1; step <= 5; ++step) {
             QCOMPARE(wizard.shown(), wizard.screen(step));
             if (step == 4) {
