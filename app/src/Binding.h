@@ -26,6 +26,10 @@
 // - show(FieldMessage) puts a validation message into rtbMensagem and gives
 //   the control named by the message the focus with its whole text selected;
 //   the control is found by its object name ("txtCCN(5)", "cmbeu").
+//
+// InputScreen (InputScreen.h) owns one Binding wired to the screen's
+// guarded() and check(); any other WizardScreen can make its own with
+// Binding(*this, guard, check) the same way.
 
 #include "pelgo/wizard/Fields.h"
 #include "pelgo/wizard/Validation.h"
