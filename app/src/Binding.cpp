@@ -32,13 +32,15 @@ void Binding::onRefresh(std::function<void()> action)
 
 void Binding::run(const std::function<void()>& handler)
 {
+    if (stopped_)
+        return;
     guard_(handler);
     refresh();
 }
 
 void Binding::refresh()
 {
-    if (refreshing_)
+    if (refreshing_ || stopped_)
         return;
     refreshing_ = true;
     guard_([this] {
@@ -82,7 +84,7 @@ void Binding::fill(QComboBox* combo, const std::vector<std::string>& entries, in
 
 bool Binding::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && !refreshing_) {
+    if (event->type() == QEvent::FocusOut && !refreshing_ && !stopped_) {
         for (const auto& [widget, handler] : leaveHandlers_)
             if (widget == watched)
                 run(handler);

@@ -69,7 +69,7 @@ public:
     {
         refills_.push_back([combo, &field] { fill(combo, field.texts(), field.selected()); });
         connect(combo, &QComboBox::currentIndexChanged, this, [this, choose = std::move(choose)](int index) {
-            if (index >= 0 && !refreshing_)
+            if (index >= 0 && !refreshing_ && !stopped_)
                 run([&] { choose(index); });
         });
     }
@@ -87,6 +87,10 @@ public:
     // The validation result of a step: true when valid; otherwise the message
     // is shown and its field focused with the whole text selected.
     bool show(const wizard::FieldMessage& result);
+
+    // No handler runs any more: called when the step the handlers use goes
+    // away before the widgets do (a screen being destroyed).
+    void stop() { stopped_ = true; }
 
     // Refills a list without running its handlers (unchanged entries are kept).
     static void fill(QComboBox* combo, const std::vector<std::string>& entries, int selected);
@@ -108,6 +112,7 @@ private:
     std::vector<std::function<void()>> actions_;
     std::vector<std::pair<QWidget*, std::function<void()>>> leaveHandlers_;
     bool refreshing_ = false;
+    bool stopped_ = false;
 };
 
 } // namespace pelgo::app

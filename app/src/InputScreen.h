@@ -76,6 +76,8 @@ template <class Step>
 class StepScreen : public InputScreen {
 public:
     using InputScreen::InputScreen;
+    // The widgets outlive the step: no handler may reach it from now on.
+    ~StepScreen() override { binding().stop(); }
 
 protected:
     Step& step() const { return *step_; }

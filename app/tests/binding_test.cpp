@@ -140,6 +140,17 @@ private slots:
         QCOMPARE(f.focused, nullptr);
     }
 
+    void aStoppedBindingRunsNothing()
+    {
+        Fixture f;
+        f.binding.stop();
+        f.unitList->setCurrentIndex(1);
+        QCOMPARE(f.step.unitHandlerRuns, 1);
+        int ran = 0;
+        f.binding.run([&] { ++ran; });
+        QCOMPARE(ran, 0);
+    }
+
     void leavingAFieldRunsItsHandler()
     {
         Fixture f;

@@ -347,7 +347,10 @@ private slots:
         QTest::keyClick(powerFactor, Qt::Key_Return);
         settle();
         QCOMPARE(wizard.shown(), wizard.screen(3));
-        QTest::keyClick(wizard.box(QStringLiteral("txtCCN(0)")), Qt::Key_Escape);
+        // Leaving from a field with a focus handler: the screen goes, nothing runs on it.
+        QLineEdit* breakdown = wizard.box(QStringLiteral("txtConjugadoMaximo"));
+        breakdown->setFocus();
+        QTest::keyClick(breakdown, Qt::Key_Escape);
         settle();
         QCOMPARE(wizard.shown(), wizard.screen(2));
         // The tab order follows the screen.
