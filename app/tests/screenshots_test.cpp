@@ -150,6 +150,8 @@ private slots:
         pelgo::app::test::WizardDriver wizard;
         QVERIFY(wizard.startAt1(language, market));
         const QString suffix = QLatin1Char('_') + language.toLower();
+        wizard.forward(); // no power chosen yet: the message and the focused list
+        save(&wizard.mdi(), QStringLiteral("10_step1_message") + suffix);
         wizard.choose(QStringLiteral("cmbPotenciaNominal"), wizard.list(QStringLiteral("cmbPotenciaNominal"))->itemText(3));
         for (int step = 1; step <= 5; ++step) {
             QCOMPARE(wizard.shown(), wizard.screen(step));
