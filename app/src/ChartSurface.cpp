@@ -40,8 +40,10 @@ QPointF ChartSurface::toDevice(double x, double y) const
     return {(x - x1_) / (x2_ - x1_) * pixelWidth(), (y - y1_) / (y2_ - y1_) * pixelHeight()};
 }
 
-int ChartSurface::pixelWidth() const { return device_.width(); }
-int ChartSurface::pixelHeight() const { return device_.height(); }
+// Pixels of the surface as the screen counts them: a kept image drawn for a
+// display of high density holds more device pixels than that.
+int ChartSurface::pixelWidth() const { return static_cast<int>(std::lround(device_.width() / device_.devicePixelRatioF())); }
+int ChartSurface::pixelHeight() const { return static_cast<int>(std::lround(device_.height() / device_.devicePixelRatioF())); }
 
 double ChartSurface::twipsPerPixelX() const
 {

@@ -21,20 +21,37 @@ ImageButton::ImageButton(QWidget* parent)
     setFixedSize(kButtonSize);
 }
 
+QString highDensityFile(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (dot <= slash + 1)
+        return path + QStringLiteral("@2x");
+    return path.left(dot) + QStringLiteral("@2x") + path.mid(dot);
+}
+
 void ImageButton::setPicture(const QString& fileName)
 {
+    const QString path = installedFile(QStringLiteral("Imagens"), fileName);
     QPixmap loaded;
-    if (fileName.isEmpty() || !loaded.load(installedFile(QStringLiteral("Imagens"), fileName)))
+    if (fileName.isEmpty() || !loaded.load(path))
         throw DataError("Imagens/" + ss(fileName), "button picture missing or unreadable");
+    // On a display of high density the picture drawn at twice the size, when
+    // the installation has it, keeps the caption sharp.
+    QPixmap sharp;
+    if (devicePixelRatioF() > 1 && sharp.load(highDensityFile(path)) && sharp.size() == 2 * loaded.size()) {
+        sharp.setDevicePixelRatio(2);
+        loaded = sharp;
+    }
     picture_ = loaded;
     pictureFile_ = fileName;
-    setFixedSize(picture_.size());
+    setFixedSize(picture_.deviceIndependentSize().toSize());
     update();
 }
 
 QSize ImageButton::sizeHint() const
 {
-    return picture_.isNull() ? kButtonSize : picture_.size();
+    return picture_.isNull() ? kButtonSize : picture_.deviceIndependentSize().toSize();
 }
 
 void ImageButton::paintEvent(QPaintEvent*)

@@ -8,6 +8,9 @@
 
 namespace pelgo::app {
 
+// "<name>@2x.<ext>" beside a picture file: the same picture at twice the size.
+QString highDensityFile(const QString& path);
+
 class ImageButton : public QAbstractButton {
     Q_OBJECT
 public:

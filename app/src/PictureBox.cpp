@@ -19,12 +19,20 @@ void PictureBox::setBackColor(const QColor& colour)
     update();
 }
 
+QImage PictureBox::blankImage() const
+{
+    // The kept drawing has the display's density, so charts stay sharp on it.
+    const qreal ratio = devicePixelRatioF();
+    QImage blank(size() * ratio, QImage::Format_RGB32);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(backColor_);
+    return blank;
+}
+
 ChartSurface PictureBox::surface()
 {
-    if (image_.size() != size() && !size().isEmpty()) {
-        image_ = QImage(size(), QImage::Format_RGB32);
-        image_.fill(backColor_);
-    }
+    if (image_.deviceIndependentSize() != QSizeF(size()) && !size().isEmpty())
+        image_ = blankImage();
     return ChartSurface(image_, false, backColor_, [this] { update(); });
 }
 
@@ -37,8 +45,7 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::resizeEvent(QResizeEvent* event)
 {
-    QImage grown(event->size(), QImage::Format_RGB32);
-    grown.fill(backColor_);
+    QImage grown = blankImage();
     QPainter painter(&grown);
     painter.drawImage(0, 0, image_);
     painter.end();

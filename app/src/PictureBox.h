@@ -29,6 +29,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QImage blankImage() const; // the box's size at the display's density
+
     QImage image_;
     QColor backColor_{Qt::white};
 };

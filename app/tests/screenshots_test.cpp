@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 #include "SizedRecord.h"
+#include "WizardDriver.h"
 
 #include "ImageButton.h"
 #include "Module1.h"
@@ -139,6 +140,40 @@ private slots:
                                                             "Check the load data or choose another supply."));
         dialog.show();
         save(&dialog, QStringLiteral("08_dialog"));
+    }
+
+    // Steps 1 to 5 with the market's defaults, in each language.
+    void inputSteps_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("market");
+        QTest::newRow("por") << QStringLiteral("POR") << QStringLiteral("BR");
+        QTest::newRow("eng") << QStringLiteral("ENG") << QStringLiteral("U");
+        QTest::newRow("esp") << QStringLiteral("ESP") << QStringLiteral("LA");
+    }
+    void inputSteps()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, market);
+        pelgo::app::test::WizardDriver wizard;
+        QVERIFY(wizard.startAt1(language, market));
+        const QString suffix = QLatin1Char('_') + language.toLower();
+        wizard.forward(); // no power chosen yet: the message and the focused list
+        save(&wizard.mdi(), QStringLiteral("10_step1_message") + suffix);
+        wizard.choose(QStringLiteral("cmbPotenciaNominal"), wizard.list(QStringLiteral("cmbPotenciaNominal"))->itemText(3));
+        for (int step = 1; step <= 5; ++step) {
+            QCOMPARE(wizard.shown(), wizard.screen(step));
+            save(&wizard.mdi(), QStringLiteral("10_step%1").arg(step) + suffix);
+            wizard.forward();
+            if (wizard.shown() == wizard.screen(step)) {
+                // A field the defaults leave open: show its message too, then fill it.
+                save(&wizard.mdi(), QStringLiteral("10_step%1_message").arg(step) + suffix);
+                wizard.type(QStringLiteral("txtTempoRotorBloqueado"), QStringLiteral("10"));
+                wizard.type(QStringLiteral("txtMomentoInerciaJ"), QStringLiteral("1"));
+                wizard.choose(QStringLiteral("cmbeu"), wizard.list(QStringLiteral("cmbeu"))->itemText(1));
+                wizard.forward();
+            }
+        }
     }
 
     void chart()

@@ -6,7 +6,8 @@ language, the screens' background and side pictures, and the report's logo.
 
 Every button is one row of BUTTONS (captions per language); a new language is
 one more entry in LANGUAGES plus its caption in each row. The file names match
-the BOTOES texts of data/texts/buttons.xml: bt_<name>_<lang>.png.
+the BOTOES texts of data/texts/buttons.xml: bt_<name>_<lang>.png, with
+bt_<name>_<lang>@2x.png beside each for displays of twice the density.
 Needs python3-pil and the DejaVu fonts (fonts-dejavu).
 """
 import os
@@ -45,6 +46,9 @@ PAGE = (243, 245, 248)
 BUTTON_SIZE = (110, 29)  # 1650 x 435 twips at 15 twips per pixel
 SCREEN_SIZE = (774, 537)  # 11610 x 8055 twips
 SCALE = 4  # shapes are drawn larger and reduced, for smooth edges
+# Each button and the list arrow are also drawn at twice the size, named
+# "<name>@2x.png", which the wizard uses on displays of high density.
+HIGH_DENSITY = [(1, ""), (2, "@2x")]
 
 FONT_DIR = "/usr/share/fonts/truetype/dejavu"
 
@@ -71,11 +75,12 @@ def draw_icon(draw, icon, x, cy, colour, s):
         draw.ellipse([x, cy - r, x + 2 * r, cy + r], outline=colour, width=int(1.4 * s))
 
 
-def make_button(style, icon, caption):
+def make_button(style, icon, caption, ratio=1):
+    """One button picture; ratio 2 draws it for displays of twice the density."""
     w, h = BUTTON_SIZE
     fill, text_colour, outline = (ACCENT, WHITE, ACCENT) if style == "primary" else (WHITE, INK, BORDER)
-    label_font = font(11)
-    text_w = label_font.getlength(caption)
+    label_font = font(11 * ratio)
+    text_w = label_font.getlength(caption) / ratio
     icon_w = {"back": 8, "forward": 8, "help": 12}.get(icon, 0)
     gap = 6 if icon else 0
     total = text_w + gap + icon_w
@@ -84,17 +89,19 @@ def make_button(style, icon, caption):
     icon_x = left if icon in ("back", "help") else left + text_w + gap
     text_x = left + icon_w + gap if icon in ("back", "help") else left
     cy = h / 2
+    r = ratio
 
     def shape(draw, s):
+        s *= r
         draw.rounded_rectangle([0, 0, w * s - 1, h * s - 1], radius=6 * s, fill=fill, outline=outline, width=s)
         if icon:
             draw_icon(draw, icon, icon_x * s, cy * s, text_colour, s)
 
-    picture = smooth_shape(BUTTON_SIZE, shape)
+    picture = smooth_shape((w * r, h * r), shape)
     draw = ImageDraw.Draw(picture)
     if icon == "help":
-        draw.text((icon_x + 6, cy + 0.5), "?", font=font(9), fill=text_colour, anchor="mm")
-    draw.text((round(text_x), cy + 0.5), caption, font=label_font, fill=text_colour, anchor="lm")
+        draw.text(((icon_x + 6) * r, (cy + 0.5) * r), "?", font=font(9 * r), fill=text_colour, anchor="mm")
+    draw.text((round(text_x * r), (cy + 0.5) * r), caption, font=label_font, fill=text_colour, anchor="lm")
     return picture
 
 
@@ -121,12 +128,13 @@ def make_side():
     return picture
 
 
-def make_arrow():
+def make_arrow(ratio=1):
     """The drop-down arrow of the lists."""
     def shape(draw, s):
+        s *= ratio
         draw.line([(1 * s, 1 * s), (5 * s, 5 * s), (9 * s, 1 * s)], fill=INK, width=int(1.6 * s), joint="curve")
 
-    return smooth_shape((10, 6), shape)
+    return smooth_shape((10 * ratio, 6 * ratio), shape)
 
 
 def make_logo():
@@ -150,9 +158,12 @@ def main():
     os.makedirs(out, exist_ok=True)
     for name, style, icon, captions in BUTTONS:
         for lang in LANGUAGES:
-            make_button(style, icon, captions[lang]).save(os.path.join(out, f"bt_{name}_{lang}.png"), optimize=True)
+            for ratio, suffix in HIGH_DENSITY:
+                make_button(style, icon, captions[lang], ratio).save(
+                    os.path.join(out, f"bt_{name}_{lang}{suffix}.png"), optimize=True)
     make_background().save(os.path.join(out, "fundo_tela.png"), optimize=True)
-    make_arrow().save(os.path.join(out, "seta_baixo.png"), optimize=True)
+    for ratio, suffix in HIGH_DENSITY:
+        make_arrow(ratio).save(os.path.join(out, f"seta_baixo{suffix}.png"), optimize=True)
     make_side().save(os.path.join(out, "lateral.png"), optimize=True)
     make_logo().convert("P", palette=Image.ADAPTIVE).save(os.path.join(out, "korvel.gif"))
     Image.new("P", (1, 1), 0).save(os.path.join(out, "spacer.gif"), transparency=0)
