@@ -40,6 +40,9 @@ struct MethodResult {
 struct SummaryLine {
     std::string caption; // the screen's caption text followed by ": "
     std::string value;
+    // The screen's name of the pair: the value label is "lbl" + control, its
+    // caption "lblT" + control ("MomentoInercia(0)" for the motor's inertia).
+    std::string control;
 };
 
 struct DataSummary {
