@@ -2,6 +2,7 @@
 
 #include "frmAbertura.h"
 #include "frmEmBreve.h"
+#include "frmEtapa6.h"
 #include "frmFundo.h"
 #include "frmInicio.h"
 
@@ -22,6 +23,7 @@ void registerScreens(frmFundo& router)
     // Steps 1 to 14 and the report (15 to 17) until their screens are built.
     for (int number = 1; number <= 17; ++number)
         router.registerScreen(number, make<frmEmBreve>());
+    router.registerScreen(6, make<frmEtapa6>());
 }
 
 } // namespace pelgo::app

@@ -31,6 +31,7 @@ BUTTONS = [
     ("cancelar",  "plain",   None,      dict(por="Cancelar", eng="Cancel", esp="Cancelar")),
     ("acel",      "plain",   None,      dict(por="Aceleração", eng="Acceleration", esp="Aceleración")),
     ("atualizar", "primary", None,      dict(por="Atualizar", eng="Update", esp="Actualizar")),
+    ("inicio",    "plain",   None,      dict(por="Recomeçar", eng="Start again", esp="Reiniciar")),
 ]
 
 # One palette for every picture; the wizard's style sheet uses the same colours.
