@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <locale>
+#include <stdexcept>
 
 namespace {
 
@@ -30,6 +32,12 @@ int main(int argc, char* argv[])
                    "  xvfb-run -a -s \"-screen 0 1280x800x24\" build/Pelgo/Pelgo_CD\n",
                    stderr);
         return 2;
+    }
+    // Typed and shown numbers follow the desktop's regional settings; a
+    // locale the system does not know leaves the classic one.
+    try {
+        std::locale::global(std::locale(""));
+    } catch (const std::runtime_error&) {
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
