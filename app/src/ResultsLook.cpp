@@ -21,6 +21,8 @@ RoleLook lookOf(TextRole role)
     case TextRole::GroupTitle: return {8.25, true, "#4a5866"};
     case TextRole::Caption: return {8.25, false, "#5b6b7a"};
     case TextRole::Value: return {8.25, true, "#243447"};
+    case TextRole::SmallCaption: return {7.5, false, "#5b6b7a"};
+    case TextRole::SmallValue: return {7.5, true, "#243447"};
     case TextRole::KeyValue: return {11, true, "#243447"};
     case TextRole::Secondary: return {8.25, false, "#6b7785"};
     case TextRole::Link: return {8.25, false, "#1f5f8b"};

@@ -16,6 +16,8 @@ enum class TextRole {
     GroupTitle, // a group inside a card
     Caption,    // a caption before its value
     Value,      // a plain value
+    SmallCaption, // caption and value of a dense summary
+    SmallValue,
     KeyValue,   // the value the screen is about (the chosen model)
     Secondary,  // an alternative or a note
     Link,       // a clickable text

@@ -3,6 +3,8 @@
 #include "frmAbertura.h"
 #include "frmEmBreve.h"
 #include "frmEtapa6.h"
+#include "frmEtapa7.h"
+#include "frmEtapa8.h"
 #include "frmFundo.h"
 #include "frmInicio.h"
 
@@ -24,6 +26,8 @@ void registerScreens(frmFundo& router)
     for (int number = 1; number <= 17; ++number)
         router.registerScreen(number, make<frmEmBreve>());
     router.registerScreen(6, make<frmEtapa6>());
+    router.registerScreen(7, make<frmEtapa7>());
+    router.registerScreen(8, make<frmEtapa8>());
 }
 
 } // namespace pelgo::app

@@ -1,6 +1,7 @@
 #include "frmCalculoEconomia.h"
 
 #include "AppText.h"
+#include "Binding.h"
 #include "ImageButton.h"
 #include "Messages.h"
 #include "ResultsLook.h"
@@ -107,6 +108,19 @@ frmCalculoEconomia::frmCalculoEconomia(QWidget* owner, const QString& language)
             return;
         }
         fill();
+        binding_ = new Binding(
+            *this,
+            [this](const std::function<void()>& action) {
+                try {
+                    action();
+                } catch (const std::exception& error) {
+                    mostraMensagem(this, QString::fromUtf8(error.what()));
+                }
+            },
+            [this](const std::string& message, QWidget* refused) { return refuse(message, refused); });
+        binding_->text(txtHorasOperacaoDia_, saving_->hoursPerDay);
+        binding_->text(txtNrDiasOperacaoAno_, saving_->daysPerYear);
+        binding_->text(txtCustoKW_, saving_->pricePerKwh);
         loaded_ = true;
     } catch (const DataError& error) {
         mostraMensagem(owner, dataErrorText(error, language));
@@ -163,26 +177,29 @@ void frmCalculoEconomia::showBeside(QWidget* owner)
 
 void frmCalculoEconomia::calcular()
 {
-    if (!saving_)
+    if (!loaded_)
         return;
     showResult(false);
     lblTValoresInvalidos_->hide();
-    saving_->hoursPerDay = ss(txtHorasOperacaoDia_->text());
-    saving_->daysPerYear = ss(txtNrDiasOperacaoAno_->text());
-    saving_->pricePerKwh = ss(txtCustoKW_->text());
-    const wizard::FieldMessage result = saving_->calculate();
-    if (!result.ok()) {
-        if (QLineEdit* refused = field(result.field)) {
-            refused->setFocus();
-            refused->selectAll();
-        }
-        lblTValoresInvalidos_->setText(qs(result.message));
-        lblTValoresInvalidos_->show();
+    if (!binding_->show(saving_->calculate()))
         return;
-    }
     lblEconomiaAnualKwh_->setText(qs(saving_->energyText()));
     lblEconomiaAnualValor_->setText(qs(saving_->moneyText()));
     showResult(true);
+}
+
+// The refused field gets the focus with its whole text selected.
+bool frmCalculoEconomia::refuse(const std::string& message, QWidget* refused)
+{
+    if (message.empty())
+        return true;
+    lblTValoresInvalidos_->setText(qs(message));
+    lblTValoresInvalidos_->show();
+    if (auto* edit = qobject_cast<QLineEdit*>(refused)) {
+        edit->setFocus();
+        edit->selectAll();
+    }
+    return false;
 }
 
 void frmCalculoEconomia::showResult(bool shown)
@@ -190,11 +207,6 @@ void frmCalculoEconomia::showResult(bool shown)
     for (QLabel* label : {lblResultado_, lblTEconomiaAnualKwh_, lblEconomiaAnualKwh_, lblTEconomiaAnualValor_,
                           lblEconomiaAnualValor_})
         label->setVisible(shown);
-}
-
-QLineEdit* frmCalculoEconomia::field(const std::string& name) const
-{
-    return findChild<QLineEdit*>(qs(name));
 }
 
 void frmCalculoEconomia::paintEvent(QPaintEvent*)

@@ -20,6 +20,7 @@ class EnergySaving;
 
 namespace pelgo::app {
 
+class Binding;
 class ImageButton;
 
 class frmCalculoEconomia : public QDialog {
@@ -48,10 +49,11 @@ protected:
 private:
     void fill();
     void showResult(bool shown);
-    QLineEdit* field(const std::string& name) const;
+    bool refuse(const std::string& message, QWidget* field);
 
     std::unique_ptr<wizard::EnergySaving> saving_;
     bool loaded_ = false;
+    Binding* binding_ = nullptr;
     QTextEdit* rtfEconomiaExplicat1_;
     QTextEdit* rtfEconomiaExplicat2_;
     QLineEdit* txtHorasOperacaoDia_;

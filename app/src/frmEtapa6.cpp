@@ -21,15 +21,17 @@ namespace pelgo::app {
 namespace {
 
 // Places inside the body (678 x 360 pixels).
-constexpr int kCardTop = 28;
-constexpr int kCardHeight = 152;
+constexpr int kCardTop = 24;
+constexpr int kCardHeight = 142;
 constexpr int kCardGap = 12;
-constexpr int kSummaryTop = kCardTop + kCardHeight + 8;
+constexpr int kSummaryTop = kCardTop + kCardHeight + 6;
 constexpr int kPadding = 14;
-constexpr int kCardButtonsTop = 32;
-constexpr int kLineStep = 15;      // the three result lines
-constexpr int kSummaryStep = 13;   // the summary lines
+constexpr int kCardButtonsTop = 26;
+constexpr int kLineStep = 14;      // the three result lines
+constexpr int kResponseTop = 80;
+constexpr int kSummaryStep = 12;   // the summary lines
 constexpr int kColumnGap = 18;
+constexpr int kRowGap = 12;      // between pairs sharing a row
 constexpr int kButtonWidth = 110;  // 1650 twips
 
 QString indexed(const char* name, int index)
@@ -79,21 +81,21 @@ void frmEtapa6::buildSection(int index, const QRect& geometry)
     s.title = roleLabel(s.frame, index == 0 ? QStringLiteral("lblPartidaRampaTencao")
                                             : QStringLiteral("lblPartidaLimitacaoCorrente"),
                         TextRole::CardTitle);
-    s.title->move(kPadding, 9);
+    s.title->move(kPadding, 8);
     s.modelCaption = roleLabel(s.frame, indexed("lblTModelo", index), TextRole::Caption);
-    s.modelCaption->move(kPadding, 36);
+    s.modelCaption->move(kPadding, 30);
     s.model = roleLabel(s.frame, indexed("lblModelo", index), TextRole::KeyValue);
     s.modelTarvo06 = roleLabel(s.frame, indexed("lblModelo", index + 2), TextRole::Secondary);
     s.saving = static_cast<LinkLabel*>(roleLabel(s.frame, indexed("lblEconomia", index), TextRole::Link));
-    s.saving->move(kPadding, 74);
+    s.saving->move(kPadding, 62);
     connect(s.saving, &LinkLabel::clicked, this, [this, index] { guarded([this, index] { openEnergySaving(index); }); });
     s.response = roleLabel(s.frame, indexed("lblRespostaMotor", index), TextRole::GroupTitle);
-    s.response->move(kPadding, 96);
+    s.response->move(kPadding, kResponseTop);
     const char* const captionNames[] = {"lblTPedestalTencao", "lblTTempoAceleracao", "lblTCorrenteEficazPartida"};
     const char* const valueNames[] = {"lblPedestalTencao", "lblTempoAceleracao", "lblCorrenteEficazPartida"};
     for (std::size_t line = 0; line < 3; ++line) {
         s.captions[line] = roleLabel(s.frame, indexed(captionNames[line], index), TextRole::Caption);
-        s.captions[line]->move(kPadding, 96 + kLineStep * static_cast<int>(line + 1));
+        s.captions[line]->move(kPadding, kResponseTop + kLineStep * static_cast<int>(line + 1));
         s.values[line] = roleLabel(s.frame, indexed(valueNames[line], index), TextRole::Value);
     }
 
@@ -109,7 +111,7 @@ void frmEtapa6::buildSection(int index, const QRect& geometry)
     auto* graphs = new ImageButton(s.frame);
     graphs->setObjectName(index == 0 ? QStringLiteral("imgGraficoRampaTensao")
                                      : QStringLiteral("imgGraficoLimitacaoCorrente"));
-    graphs->move(buttonsLeft, kCardButtonsTop + 36);
+    graphs->move(buttonsLeft, kCardButtonsTop + 34);
     connect(graphs, &QAbstractButton::clicked, this, [this, index] {
         guarded([this, index] {
             leaveHidden(index == 0 ? wizard::Etapa6::rampGraphsScreen() : wizard::Etapa6::currentLimitGraphsScreen());
@@ -187,7 +189,7 @@ void frmEtapa6::showSection(int index, const wizard::MethodResult& result)
     placeAfter(s.modelCaption, s.model);
     setSizedText(s.modelTarvo06, qs(result.modelTarvo06));
     s.modelTarvo06->setToolTip(qs(result.referenceTarvo06));
-    s.modelTarvo06->move(s.model->x(), s.model->y() + s.model->height() + 1);
+    s.modelTarvo06->move(s.model->x(), s.model->y() + s.model->height());
 
     const std::string values[] = {result.settingText(), result.timeText(), result.rmsCurrentText()};
     for (std::size_t line = 0; line < 3; ++line) {
@@ -207,38 +209,56 @@ void frmEtapa6::showSummary(const wizard::DataSummary& summary)
     setSizedText(lblGerais_, qs(t.Gerais()));
     setSizedText(lblCarga_, qs(t.Carga()));
 
-    // Each column is as wide as its longest line; what is left of the card
-    // goes between the columns.
-    const int motorWidth = showGroup(lblMotor_, summary.motor, kPadding);
-    const int installationWidth = showGroup(lblGerais_, summary.installation, 0);
-    const int loadWidth = showGroup(lblCarga_, summary.load, 0);
-    const int room = fraResumoDados_->width() - 2 * kPadding - motorWidth - installationWidth - loadWidth;
-    const int gap = std::max(kColumnGap, room / 2);
-    showGroup(lblGerais_, summary.installation, kPadding + motorWidth + gap);
-    showGroup(lblCarga_, summary.load, kPadding + motorWidth + gap + installationWidth + gap);
+    // Two columns: the motor, and the installation above the load. The
+    // second column starts after the longest motor line, with what is left
+    // of the card between them; a value too long for it wraps.
+    const int inner = fraResumoDados_->width() - 2 * kPadding;
+    constexpr int kGroupsTop = 26;
+    const int motorWidth = showGroup(lblMotor_, summary.motor, kPadding, kGroupsTop, inner).width();
+    const int secondWidth = std::max(showGroup(lblGerais_, summary.installation, 0, kGroupsTop, inner).width(),
+                                     showGroup(lblCarga_, summary.load, 0, kGroupsTop, inner).width());
+    const int room = inner - motorWidth - secondWidth;
+    const int second = kPadding + motorWidth + std::max(kColumnGap, room / 2);
+    const int secondRoom = kPadding + inner - second;
+    const QRect installation = showGroup(lblGerais_, summary.installation, second, kGroupsTop, secondRoom);
+    showGroup(lblCarga_, summary.load, second, installation.bottom() + 5, secondRoom);
 }
 
-int frmEtapa6::showGroup(QLabel* title, const std::vector<wizard::SummaryLine>& lines, int left)
+QRect frmEtapa6::showGroup(QLabel* title, const std::vector<wizard::SummaryLine>& lines, int left, int top, int room)
 {
-    constexpr int kTitleTop = 32;
-    title->move(left, kTitleTop);
+    title->move(left, top);
     int width = title->width();
-    int top = kTitleTop + title->height() + 2;
+    int bottom = top + title->height() + 1;
+    int rowTop = bottom;
+    int rowEnd = left;
     for (const wizard::SummaryLine& line : lines) {
         QLabel* caption = fraResumoDados_->findChild<QLabel*>(qs("lblT" + line.control));
         if (!caption)
-            caption = roleLabel(fraResumoDados_, qs("lblT" + line.control), TextRole::Caption);
+            caption = roleLabel(fraResumoDados_, qs("lblT" + line.control), TextRole::SmallCaption);
         QLabel* value = fraResumoDados_->findChild<QLabel*>(qs("lbl" + line.control));
         if (!value)
-            value = roleLabel(fraResumoDados_, qs("lbl" + line.control), TextRole::Value);
+            value = roleLabel(fraResumoDados_, qs("lbl" + line.control), TextRole::SmallValue);
+        value->setWordWrap(false);
         setSizedText(caption, qs(line.caption));
         setSizedText(value, qs(line.value));
-        caption->move(left, top);
+        if (line.sameRow && rowEnd > left) {
+            caption->move(rowEnd + kRowGap, rowTop);
+        } else {
+            rowTop = bottom;
+            caption->move(left, rowTop);
+        }
+        if (caption->x() - left + caption->width() + value->width() > room) {
+            value->setWordWrap(true);
+            const int valueWidth = std::max(room - (caption->x() - left) - caption->width(), 40);
+            value->resize(valueWidth, value->heightForWidth(valueWidth));
+        }
         placeAfter(caption, value);
-        width = std::max(width, caption->width() + value->width());
-        top += kSummaryStep;
+        value->move(value->x(), caption->y());
+        rowEnd = value->x() + value->width();
+        width = std::max(width, rowEnd - left);
+        bottom = std::max(bottom, rowTop + std::max(kSummaryStep, value->height()));
     }
-    return width;
+    return QRect(left, top, width, bottom - top);
 }
 
 void frmEtapa6::openEnergySaving(int index)

@@ -67,7 +67,9 @@ private:
     void showSection(int index, const wizard::MethodResult& result);
     void buildSummary();
     void showSummary(const wizard::DataSummary& summary);
-    int showGroup(QLabel* title, const std::vector<wizard::SummaryLine>& lines, int left);
+    // Places a group's title and lines at (left, top) within room pixels;
+    // returns the area they take.
+    QRect showGroup(QLabel* title, const std::vector<wizard::SummaryLine>& lines, int left, int top, int room);
 
     void openEnergySaving(int index);
     void back();

@@ -163,8 +163,8 @@ DataSummary Etapa6::summary(const clsEtapa6& t, const clsPelgo& record)
         {caption(t.TMomentoInercia()), record.descMomentoInercia(), "MomentoInercia(0)"},
         {caption(t.TCategoria()), record.Categoria(), "Categoria"},
         {"Cp/Cn : ", record.ConjugadoRotorBloqueado(), "ConjugadoRotorBloqueado"},
-        {"Cmax/Cn : ", record.ConjugadoMaximo(), "ConjugadoMaximo"},
-        {"Ip/In : ", record.CorrenteRotorBloqueado(), "CorrenteRotorBloqueado"},
+        {"Cmax/Cn : ", record.ConjugadoMaximo(), "ConjugadoMaximo", true},
+        {"Ip/In : ", record.CorrenteRotorBloqueado(), "CorrenteRotorBloqueado", true},
     };
     s.installation = {
         {caption(t.TTensaoRede()), std::to_string(record.TensaoRedeTrifasica()) + " V", "TensaoRede"},
@@ -172,7 +172,7 @@ DataSummary Etapa6::summary(const clsEtapa6& t, const clsPelgo& record)
         {caption(t.TByPass()), record.descByPass(), "ByPass"},
         {caption(t.TLigacaoMotor()), record.descLigacaoMotor(), "LigacaoMotor"},
         {caption(t.TTemperatura()), record.Temperatura(), "Temperatura"},
-        {caption(t.TAltitude()), record.Altitude(), "Altitude"},
+        {caption(t.TAltitude()), record.Altitude(), "Altitude", true},
     };
     s.load = {
         {caption(t.TAplicacao()), record.Aplicacao(), "Aplicacao"},
