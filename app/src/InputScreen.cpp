@@ -3,6 +3,7 @@
 #include "ImageButton.h"
 
 #include <QKeyEvent>
+#include <QStyle>
 #include <QTextEdit>
 
 namespace pelgo::app {
@@ -10,10 +11,16 @@ namespace pelgo::app {
 namespace {
 
 constexpr int kTwipsPerPixel = 15;
-// The body area starts at this point of the screen (see WizardScreen).
-constexpr QPoint kBodyOrigin(48, 125);
+// Where a twip position lands in the body area (see WizardScreen): the
+// caption column (480 twips) sits just inside the body's left edge, and the
+// heading's top (1920 twips) just under the header band.
+constexpr QPoint kTwipOrigin(24, 125);
 // Height of a text box or a list in the wizard's style.
-constexpr int kFieldHeight = 26;
+constexpr int kFieldHeight = 23;
+// The caption column of a screen's fields.
+constexpr int kCaptionLeft = 480;
+constexpr int kCaptionWidth = 3180;
+constexpr int kCaptionOverhang = 3; // pixels above and below the row for a two-line caption
 
 int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
@@ -22,6 +29,10 @@ int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 InputScreen::InputScreen(frmMDI& mdi, int number)
     : WizardScreen(mdi, number)
 {
+    // The fields' own size: the wizard's fields are set in 8.25 points.
+    QFont fieldFont = body()->font();
+    fieldFont.setPointSizeF(8.25);
+    body()->setFont(fieldFont);
     createMessageArea("");
     // The message box is read, not filled in: Tab goes from field to field.
     messageBox()->setFocusPolicy(Qt::ClickFocus);
@@ -33,7 +44,7 @@ InputScreen::InputScreen(frmMDI& mdi, int number)
 void InputScreen::place(QWidget* control, int left, int top, int width, int height)
 {
     const int shownHeight = height > 0 ? px(height) : control->sizeHint().height();
-    control->setGeometry(px(left) - kBodyOrigin.x(), px(top) - kBodyOrigin.y(), px(width), shownHeight);
+    control->setGeometry(px(left) - kTwipOrigin.x(), px(top) - kTwipOrigin.y(), px(width), shownHeight);
 }
 
 QLabel* InputScreen::addLabel(const QString& name, int left, int top, int width, int height)
@@ -47,12 +58,37 @@ QLabel* InputScreen::addLabel(const QString& name, int left, int top, int width,
     return label;
 }
 
+QLabel* InputScreen::addHeading(const QString& name, int left, int top, int width)
+{
+    QLabel* label = addLabel(name, left, top, width, 375);
+    label->setProperty("heading", true);
+    label->style()->polish(label);
+    return label;
+}
+
+QLabel* InputScreen::addSubHeading(const QString& name, int left, int top, int width)
+{
+    QLabel* label = addLabel(name, left, top, width);
+    label->setProperty("subheading", true);
+    label->style()->polish(label);
+    return label;
+}
+
+QLabel* InputScreen::addCaption(const QString& name, int top)
+{
+    // A long caption takes a second line, centred on its field's row.
+    QLabel* label = addLabel(name, kCaptionLeft, top, kCaptionWidth);
+    label->setWordWrap(true);
+    label->setGeometry(label->x(), label->y() - kCaptionOverhang, label->width(), kFieldHeight + 2 * kCaptionOverhang);
+    return label;
+}
+
 QLabel* InputScreen::addFixedLabel(const QString& text, int left, int top, int width)
 {
     auto* label = new QLabel(text, body());
     label->setProperty("unit", true);
     const int shownWidth = width > 0 ? px(width) : label->sizeHint().width() + 2;
-    label->setGeometry(px(left) - kBodyOrigin.x(), px(top) - kBodyOrigin.y(), shownWidth, kFieldHeight);
+    label->setGeometry(px(left) - kTwipOrigin.x(), px(top) - kTwipOrigin.y(), shownWidth, kFieldHeight);
     return label;
 }
 
@@ -60,8 +96,18 @@ QLineEdit* InputScreen::addTextBox(const QString& name, int left, int top, int w
 {
     auto* edit = new QLineEdit(body());
     edit->setObjectName(name);
+    edit->setProperty("field", true);
     place(edit, left, top, width);
     edit->resize(edit->width(), kFieldHeight);
+    return edit;
+}
+
+QLineEdit* InputScreen::addGridBox(const QString& name, int left, int top, int width)
+{
+    QLineEdit* edit = addTextBox(name, left, top, width);
+    edit->setProperty("grid", true);
+    edit->setAlignment(Qt::AlignRight);
+    edit->style()->polish(edit);
     return edit;
 }
 
@@ -69,6 +115,7 @@ QComboBox* InputScreen::addList(const QString& name, int left, int top, int widt
 {
     auto* list = new QComboBox(body());
     list->setObjectName(name);
+    list->setProperty("field", true);
     place(list, left, top, width);
     list->resize(list->width(), kFieldHeight);
     return list;

@@ -26,6 +26,11 @@
 
 namespace pelgo::app {
 
+// The common grid of the field screens (twips): rows every 420 from the first
+// row under the heading, the fields in one column.
+inline constexpr int kFieldLeft = 3720;
+constexpr int rowTop(int index) { return 2460 + index * 420; }
+
 class InputScreen : public WizardScreen {
     Q_OBJECT
 public:
@@ -40,8 +45,15 @@ protected:
     // A fixed text beside a field, such as a unit ("pu", "%", "V").
     QLabel* addFixedLabel(const QString& text, int left, int top, int width = 0);
     QLineEdit* addTextBox(const QString& name, int left, int top, int width);
+    // A cell of a grid of points: compact and right-aligned.
+    QLineEdit* addGridBox(const QString& name, int left, int top, int width);
     QComboBox* addList(const QString& name, int left, int top, int width);
     void place(QWidget* control, int left, int top, int width, int height = 0);
+    // The screen's heading (large, bold italic) and a section heading.
+    QLabel* addHeading(const QString& name, int left, int top, int width);
+    QLabel* addSubHeading(const QString& name, int left, int top, int width);
+    // A field's caption in the caption column, on the row at top.
+    QLabel* addCaption(const QString& name, int top);
 
     // Captions by object name (the label must exist).
     void setCaption(const QString& name, const std::string& text);

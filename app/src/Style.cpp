@@ -17,11 +17,17 @@ QLabel#lblPelgo, QLabel#lblregis { color: #4a5866; background: transparent; }
 QLabel#lblSubPelgo { color: #a7b1bb; background: transparent; }
 QLabel[prompt="true"] { color: #c0392b; font-weight: bold; font-size: 9.75pt; }
 QLabel#lblTMensagem { color: #4a5866; font-weight: bold; }
+QLabel[heading="true"] { color: #1f3f77; font-size: 12.75pt; font-weight: bold; font-style: italic; }
+QLabel[subheading="true"] { color: #1f3f77; font-size: 9.75pt; font-weight: bold; }
+QLabel[note="true"] { color: #1f3f77; font-size: 6.75pt; font-weight: bold; }
 QLabel[notice="true"] { color: #4a5866; font-size: 11pt; }
 QComboBox, QLineEdit {
     background: #ffffff; border: 1px solid #c5d0db; border-radius: 5px;
     padding: 3px 8px; min-height: 20px; selection-background-color: #1f5f8b;
 }
+QComboBox[field="true"], QLineEdit[field="true"] { min-height: 14px; padding: 1px 6px; }
+QComboBox[field="true"]::drop-down { width: 16px; }
+QLineEdit[grid="true"] { padding: 1px 3px; }
 QComboBox:focus, QLineEdit:focus { border: 1px solid #1f5f8b; }
 QComboBox::drop-down { border: none; width: 22px; }
 QComboBox::down-arrow { image: url(%1); width: 10px; height: 6px; }

@@ -183,6 +183,12 @@ void WizardScreen::fallBack()
 void WizardScreen::refreshTitle()
 {
     lblPelgo_->setText(qs(pelgo().Titulo()));
+    // A long title is set smaller rather than run into the subtitle.
+    QFont font = verdana(14.25, true, true);
+    const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap;
+    while (font.pointSizeF() > 9 && QFontMetrics(font).horizontalAdvance(lblPelgo_->text()) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.75);
+    lblPelgo_->setFont(font);
     lblPelgo_->adjustSize();
     lblPelgo_->move(lblPelgo_->x(), (kHeaderFrame.height() - lblPelgo_->height()) / 2);
     lblregis_->move(lblPelgo_->x() + lblPelgo_->width() + kRegisGap, lblPelgo_->y() + 2);

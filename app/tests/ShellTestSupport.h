@@ -10,8 +10,14 @@
 
 #include "pelgo/ProgramFolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,6 +79,58 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// The controls of a screen whose text does not fit: every shown label (a
+// wrapped label in its height), every button with a text, every list for its
+// longest entry and every text box for its text. Each entry names the
+// control and the text.
+inline QStringList clippedControls(const QWidget& screen)
+{
+    QStringList clipped;
+    const auto report = [&](const QWidget* control, const QString& text) {
+        clipped << QStringLiteral("%1: \"%2\"").arg(control->objectName(), text);
+    };
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&screen) || label->text().isEmpty() || !label->pixmap().isNull())
+            continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics = label->fontMetrics();
+        const bool fits = label->wordWrap()
+            ? label->heightForWidth(label->width()) <= label->height()
+            : metrics.horizontalAdvance(label->text()) <= room.width() && metrics.height() <= room.height();
+        if (!fits)
+            report(label, label->text());
+    }
+    for (const QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+        if (button->isVisibleTo(&screen) && !button->text().isEmpty()
+            && button->sizeHint().width() > button->width())
+            report(button, button->text());
+    }
+    for (const QComboBox* list : screen.findChildren<QComboBox*>()) {
+        if (list->isVisibleTo(&screen) && list->count() > 0 && list->sizeHint().width() > list->width())
+            report(list, list->itemText(0) + QStringLiteral("..."));
+    }
+    for (const QLineEdit* edit : screen.findChildren<QLineEdit*>()) {
+        if (!edit->isVisibleTo(&screen) || edit->text().isEmpty() || qobject_cast<QComboBox*>(edit->parentWidget()))
+            continue;
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.rect = edit->rect();
+        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const int margin = 2; // the text box's own margin on each side of the text
+        if (edit->fontMetrics().horizontalAdvance(edit->text()) > room.width() - 2 * margin)
+            report(edit, edit->text());
+    }
+    return clipped;
+}
+
+inline void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace pelgo::app::test
 

@@ -4,6 +4,8 @@
 // way pelgo-size sizes them, to fill the sizing record of the results
 // screens' tests.
 
+#include "ShellTestSupport.h"
+
 #include "AppText.h"
 #include "frmFundo.h"
 #include "frmMDI.h"
@@ -11,9 +13,6 @@
 #include "SizingCase.h"
 
 #include "pelgo/clsPelgo.h"
-
-#include <QCoreApplication>
-#include <QEvent>
 
 #include <fstream>
 #include <string>
@@ -29,14 +28,6 @@ inline nlohmann::json exampleCase(const std::string& name)
 inline size::CaseResult sizedExample(const std::string& name)
 {
     return size::runCase(exampleCase(name));
-}
-
-// Lets queued routing and deferred deletions run.
-inline void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Puts the record of a sized case into the main window and opens a screen.

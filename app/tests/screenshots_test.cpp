@@ -4,6 +4,7 @@
 
 #include "ShellTestSupport.h"
 #include "SizedCases.h"
+#include "WizardDriver.h"
 
 #include "ImageButton.h"
 #include "Module1.h"
@@ -137,6 +138,38 @@ private slots:
         save(&dialog, QStringLiteral("08_dialog"));
     }
 
+    // Steps 1 to 5 with the market's defaults, in each language.
+    void inputSteps_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("market");
+        QTest::newRow("por") << QStringLiteral("POR") << QStringLiteral("BR");
+        QTest::newRow("eng") << QStringLiteral("ENG") << QStringLiteral("U");
+        QTest::newRow("esp") << QStringLiteral("ESP") << QStringLiteral("LA");
+    }
+    void inputSteps()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, market);
+        pelgo::app::test::WizardDriver wizard;
+        QVERIFY(wizard.startAt1(language, market));
+        const QString suffix = QLatin1Char('_') + language.toLower();
+        wizard.choose(QStringLiteral("cmbPotenciaNominal"), wizard.list(QStringLiteral("cmbPotenciaNominal"))->itemText(3));
+        for (int step = 1; step <= 5; ++step) {
+            QCOMPARE(wizard.shown(), wizard.screen(step));
+            save(&wizard.mdi(), QStringLiteral("10_step%1").arg(step) + suffix);
+            wizard.forward();
+            if (wizard.shown() == wizard.screen(step)) {
+                // A field the defaults leave open: show its message too, then fill it.
+                save(&wizard.mdi(), QStringLiteral("10_step%1_message").arg(step) + suffix);
+                wizard.type(QStringLiteral("txtTempoRotorBloqueado"), QStringLiteral("10"));
+                wizard.type(QStringLiteral("txtMomentoInerciaJ"), QStringLiteral("1"));
+                wizard.choose(QStringLiteral("cmbeu"), wizard.list(QStringLiteral("cmbeu"))->itemText(1));
+                wizard.forward();
+            }
+        }
+    }
+
     // Step 6 (both methods available, then one not), steps 7 and 8 with a
     // refused value, and the energy-saving dialog, in each language.
     void resultScreens_data()
@@ -158,7 +191,7 @@ private slots:
         mdi.show();
         auto* results = qobject_cast<frmEtapa6*>(test::openOnRecord(mdi, sized.record, 6));
         QVERIFY(results);
-        save(&mdi, QStringLiteral("10_step6_%1").arg(language));
+        save(&mdi, QStringLiteral("11_step6_%1").arg(language));
 
         auto* saving = results->findChild<QLabel*>(QStringLiteral("lblEconomia(0)"));
         QTest::mouseClick(saving, Qt::LeftButton);
@@ -168,12 +201,12 @@ private slots:
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtNrDiasOperacaoAno")), QStringLiteral("300"));
         QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtCustoKW")), QStringLiteral("0.12"));
         dialog->findChild<ImageButton*>(QStringLiteral("imgbtCalcular"))->click();
-        save(dialog, QStringLiteral("14_energy_saving_%1").arg(language));
+        save(dialog, QStringLiteral("15_energy_saving_%1").arg(language));
         auto* days = dialog->findChild<QLineEdit*>(QStringLiteral("txtNrDiasOperacaoAno"));
         days->selectAll();
         QTest::keyClicks(days, QStringLiteral("367"));
         dialog->findChild<ImageButton*>(QStringLiteral("imgbtCalcular"))->click();
-        save(dialog, QStringLiteral("15_energy_saving_invalid_%1").arg(language));
+        save(dialog, QStringLiteral("16_energy_saving_invalid_%1").arg(language));
         dialog->hide();
 
         pelgo::wizard::MethodResult ramp = pelgo::wizard::Etapa6(mdi.pelgo()).ramp();
@@ -185,7 +218,7 @@ private slots:
         ramp.model = texts.GetTextosPelgo("NAODISPONIVEL");
         ramp.modelTarvo06.clear();
         results->showResults(ramp, limit);
-        save(&mdi, QStringLiteral("11_step6_ramp_not_available_%1").arg(language));
+        save(&mdi, QStringLiteral("12_step6_ramp_not_available_%1").arg(language));
 
         results->findChild<ImageButton*>(QStringLiteral("imgbtRed(0)"))->click();
         test::settle();
@@ -193,14 +226,14 @@ private slots:
         QVERIFY(pedestal);
         QTest::keyClicks(pedestal->findChild<QLineEdit*>(QStringLiteral("txtNovoPedestalTensao")), QStringLiteral("12"));
         pedestal->findChild<ImageButton*>(QStringLiteral("imgbtCalcular"))->click();
-        save(&mdi, QStringLiteral("12_step7_%1").arg(language));
+        save(&mdi, QStringLiteral("13_step7_%1").arg(language));
         pedestal->findChild<ImageButton*>(QStringLiteral("imgbtCancelar"))->click();
         test::settle();
 
         mdi.router().screen(6)->findChild<ImageButton*>(QStringLiteral("imgbtRed(1)"))->click();
         test::settle();
         QVERIFY(mdi.router().screen(8));
-        save(&mdi, QStringLiteral("13_step8_%1").arg(language));
+        save(&mdi, QStringLiteral("14_step8_%1").arg(language));
     }
 
     void chart()
