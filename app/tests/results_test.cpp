@@ -310,6 +310,36 @@ private slots:
         }
     }
 
+    // The results screen, both adjustment screens and the dialog in each
+    // language: no caption or value is cut.
+    void noTextIsClippedInAnyLanguage_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::newRow("POR") << QStringLiteral("crusher");
+        QTest::newRow("ENG") << QStringLiteral("pump");
+        QTest::newRow("ESP") << QStringLiteral("inside-delta");
+    }
+
+    void noTextIsClippedInAnyLanguage()
+    {
+        QFETCH(QString, example);
+        frmEtapa6* screen = openExample(ss(example));
+        QVERIFY(screen);
+        QCOMPARE(test::clippedControls(*screen), QStringList());
+        QTest::mouseClick(label(screen, QStringLiteral("lblEconomia(0)")), Qt::LeftButton);
+        QVERIFY(screen->energySaving());
+        QCOMPARE(test::clippedControls(*screen->energySaving()), QStringList());
+        for (int step : {7, 8}) {
+            press(results(), QStringLiteral("imgbtRed(%1)").arg(step - 7));
+            test::settle();
+            WizardScreen* adjustment = mdi->router().screen(step);
+            QVERIFY(adjustment);
+            QCOMPARE(test::clippedControls(*adjustment), QStringList());
+            press(adjustment, QStringLiteral("imgbtCancelar"));
+            test::settle();
+        }
+    }
+
     void savingLinksOpenTheDialogWithTheirMethodsDifference()
     {
         pelgo::size::CaseResult sized;
