@@ -11,13 +11,15 @@ struct RoleLook {
     double points;
     bool bold;
     const char* colour;
+    bool italic = false;
 };
 
 RoleLook lookOf(TextRole role)
 {
     switch (role) {
-    case TextRole::Heading: return {12, true, "#1f5f8b"};
-    case TextRole::CardTitle: return {10, true, "#1f5f8b"};
+    // Headings as on the input screens.
+    case TextRole::Heading: return {12.75, true, "#1f3f77", true};
+    case TextRole::CardTitle: return {9.75, true, "#1f3f77"};
     case TextRole::GroupTitle: return {8.25, true, "#4a5866"};
     case TextRole::Caption: return {8.25, false, "#5b6b7a"};
     case TextRole::Value: return {8.25, true, "#243447"};
@@ -39,6 +41,7 @@ void setRole(QLabel* label, TextRole role)
     QFont font = label->font();
     font.setPointSizeF(look.points);
     font.setBold(look.bold);
+    font.setItalic(look.italic);
     font.setUnderline(role == TextRole::Link);
     label->setFont(font);
     label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(look.colour)));
