@@ -68,10 +68,7 @@ frmEtapa6::frmEtapa6(frmMDI& mdi, int number)
     addButton(QStringLiteral("imgbtPara"), ButtonPlace::Right, [this] { leaveHidden(step_->parametersScreen()); });
 }
 
-frmEtapa6::~frmEtapa6()
-{
-    delete energySaving_.data();
-}
+frmEtapa6::~frmEtapa6() = default;
 
 void frmEtapa6::buildSection(int index, const QRect& geometry)
 {

@@ -11,6 +11,7 @@
 #include "frmCalculoEconomia.h"
 #include "frmDialog.h"
 #include "frmEtapa6.h"
+#include "frmHelp.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -266,6 +267,24 @@ private slots:
             QVERIFY(before->isHidden());
         QVERIFY(mdi->router().screen(target) && mdi->router().screen(target)->isVisible());
     }
+
+#ifndef PELGO_SANITIZED
+    // The help button of steps 6, 7 and 8 opens that step's page.
+    void helpOpensTheStepsPage()
+    {
+        QVERIFY(openExample("pump"));
+        press(results(), QStringLiteral("imgbtAjuda"));
+        QVERIFY(mdi->help().page().toLocalFile().endsWith(QStringLiteral("/help/Ajuda_Etapa6_ENG.htm")));
+        for (int step : {7, 8}) {
+            press(results(), QStringLiteral("imgbtRed(%1)").arg(step - 7));
+            test::settle();
+            press(mdi->router().screen(step), QStringLiteral("imgbtAjuda"));
+            QVERIFY(mdi->help().page().toLocalFile().endsWith(QStringLiteral("/help/Ajuda_Etapa%1_ENG.htm").arg(step)));
+            press(mdi->router().screen(step), QStringLiteral("imgbtCancelar"));
+            test::settle();
+        }
+    }
+#endif
 
     void backAndStartAgainForgetTheImposedSettings_data()
     {
