@@ -4,13 +4,16 @@
 
 #include "ShellTestSupport.h"
 #include "SizedRecord.h"
+#include "SizedCases.h"
 #include "WizardDriver.h"
 
 #include "ImageButton.h"
 #include "Module1.h"
 #include "PictureBox.h"
 #include "WizardScreen.h"
+#include "frmCalculoEconomia.h"
 #include "frmDialog.h"
+#include "frmEtapa6.h"
 #include "frmFundo.h"
 #include "frmHelp.h"
 #include "frmInicio.h"
@@ -24,6 +27,7 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Report.h"
+#include "pelgo/wizard/Etapa6.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -174,6 +178,72 @@ private slots:
                 wizard.forward();
             }
         }
+    }
+
+    // Step 6 (both methods available, then one not), steps 7 and 8 with a
+    // refused value, and the energy-saving dialog, in each language.
+    void resultScreens_data()
+    {
+        QTest::addColumn<QString>("example");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("POR") << QStringLiteral("crusher") << QStringLiteral("por");
+        QTest::newRow("ENG") << QStringLiteral("pump") << QStringLiteral("eng");
+        QTest::newRow("ESP") << QStringLiteral("inside-delta") << QStringLiteral("esp");
+    }
+
+    void resultScreens()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, language);
+        const auto sized = test::sizedExample(ss(example));
+        QCOMPARE(int(sized.outcome), int(pelgo::size::Outcome::Sized));
+        frmMDI mdi;
+        mdi.show();
+        auto* results = qobject_cast<frmEtapa6*>(test::openOnRecord(mdi, sized.record, 6));
+        QVERIFY(results);
+        save(&mdi, QStringLiteral("11_step6_%1").arg(language));
+
+        auto* saving = results->findChild<QLabel*>(QStringLiteral("lblEconomia(0)"));
+        QTest::mouseClick(saving, Qt::LeftButton);
+        frmCalculoEconomia* dialog = results->energySaving();
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtHorasOperacaoDia")), QStringLiteral("16"));
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtNrDiasOperacaoAno")), QStringLiteral("300"));
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(QStringLiteral("txtCustoKW")), QStringLiteral("0.12"));
+        dialog->findChild<ImageButton*>(QStringLiteral("imgbtCalcular"))->click();
+        save(dialog, QStringLiteral("15_energy_saving_%1").arg(language));
+        auto* days = dialog->findChild<QLineEdit*>(QStringLiteral("txtNrDiasOperacaoAno"));
+        days->selectAll();
+        QTest::keyClicks(days, QStringLiteral("367"));
+        dialog->findChild<ImageButton*>(QStringLiteral("imgbtCalcular"))->click();
+        save(dialog, QStringLiteral("16_energy_saving_invalid_%1").arg(language));
+        dialog->hide();
+
+        pelgo::wizard::MethodResult ramp = pelgo::wizard::Etapa6(mdi.pelgo()).ramp();
+        const pelgo::wizard::MethodResult limit = pelgo::wizard::Etapa6(mdi.pelgo()).currentLimit();
+        pelgo::clsPelgo_Geral texts;
+        texts.CarregaXML(mdi.pelgo().Idioma(), "ETAPA6");
+        ramp.available = false;
+        ramp.savingsAvailable = false;
+        ramp.model = texts.GetTextosPelgo("NAODISPONIVEL");
+        ramp.modelTarvo06.clear();
+        results->showResults(ramp, limit);
+        save(&mdi, QStringLiteral("12_step6_ramp_not_available_%1").arg(language));
+
+        results->findChild<ImageButton*>(QStringLiteral("imgbtRed(0)"))->click();
+        test::settle();
+        WizardScreen* pedestal = mdi.router().screen(7);
+        QVERIFY(pedestal);
+        QTest::keyClicks(pedestal->findChild<QLineEdit*>(QStringLiteral("txtNovoPedestalTensao")), QStringLiteral("12"));
+        pedestal->findChild<ImageButton*>(QStringLiteral("imgbtCalcular"))->click();
+        save(&mdi, QStringLiteral("13_step7_%1").arg(language));
+        pedestal->findChild<ImageButton*>(QStringLiteral("imgbtCancelar"))->click();
+        test::settle();
+
+        mdi.router().screen(6)->findChild<ImageButton*>(QStringLiteral("imgbtRed(1)"))->click();
+        test::settle();
+        QVERIFY(mdi.router().screen(8));
+        save(&mdi, QStringLiteral("14_step8_%1").arg(language));
     }
 
     void chart()

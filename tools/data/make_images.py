@@ -33,6 +33,7 @@ BUTTONS = [
     ("acel",      "plain",   None,      dict(por="Aceleração", eng="Acceleration", esp="Aceleración")),
     ("atualizar", "primary", None,      dict(por="Atualizar", eng="Update", esp="Actualizar")),
     ("pdf",       "plain",   None,      dict(por="Salvar PDF", eng="Save as PDF", esp="Guardar PDF")),
+    ("inicio",    "plain",   None,      dict(por="Recomeçar", eng="Start again", esp="Reiniciar")),
 ]
 
 # One palette for every picture; the wizard's style sheet uses the same colours.

@@ -155,31 +155,31 @@ DataSummary Etapa6::summary(const clsEtapa6& t, const clsPelgo& record)
 {
     DataSummary s;
     s.motor = {
-        {caption(t.TPotenciaNominal()), record.PotenciaNominal()},
-        {caption(t.TNumeroPolos()), std::to_string(record.Polaridade())},
-        {caption(t.TTensaoNominal()), std::to_string(record.TensaoNominal()) + " V"},
-        {caption(t.TCorrenteNominal()), shown(record.CorrenteNominal()) + " A"},
-        {caption(t.TTempoRotorBloqueado()), shown(record.TempoRotorBloqueado()) + " s"},
-        {caption(t.TMomentoInercia()), record.descMomentoInercia()},
-        {caption(t.TCategoria()), record.Categoria()},
-        {"Cp/Cn : ", record.ConjugadoRotorBloqueado()},
-        {"Cmax/Cn : ", record.ConjugadoMaximo()},
-        {"Ip/In : ", record.CorrenteRotorBloqueado()},
+        {caption(t.TPotenciaNominal()), record.PotenciaNominal(), "PotenciaNominal"},
+        {caption(t.TNumeroPolos()), std::to_string(record.Polaridade()), "NumeroPolos"},
+        {caption(t.TTensaoNominal()), std::to_string(record.TensaoNominal()) + " V", "TensaoNominal"},
+        {caption(t.TCorrenteNominal()), shown(record.CorrenteNominal()) + " A", "CorrenteNominal"},
+        {caption(t.TTempoRotorBloqueado()), shown(record.TempoRotorBloqueado()) + " s", "TempoRotorBloqueado"},
+        {caption(t.TMomentoInercia()), record.descMomentoInercia(), "MomentoInercia(0)"},
+        {caption(t.TCategoria()), record.Categoria(), "Categoria"},
+        {"Cp/Cn : ", record.ConjugadoRotorBloqueado(), "ConjugadoRotorBloqueado"},
+        {"Cmax/Cn : ", record.ConjugadoMaximo(), "ConjugadoMaximo", true},
+        {"Ip/In : ", record.CorrenteRotorBloqueado(), "CorrenteRotorBloqueado", true},
     };
     s.installation = {
-        {caption(t.TTensaoRede()), std::to_string(record.TensaoRedeTrifasica()) + " V"},
-        {caption(t.TQuedaTensaoPartida()), record.QuedaTensaoPartida()},
-        {caption(t.TByPass()), record.descByPass()},
-        {caption(t.TLigacaoMotor()), record.descLigacaoMotor()},
-        {caption(t.TTemperatura()), record.Temperatura()},
-        {caption(t.TAltitude()), record.Altitude()},
+        {caption(t.TTensaoRede()), std::to_string(record.TensaoRedeTrifasica()) + " V", "TensaoRede"},
+        {caption(t.TQuedaTensaoPartida()), record.QuedaTensaoPartida(), "QuedaTensaoPartida"},
+        {caption(t.TByPass()), record.descByPass(), "ByPass"},
+        {caption(t.TLigacaoMotor()), record.descLigacaoMotor(), "LigacaoMotor"},
+        {caption(t.TTemperatura()), record.Temperatura(), "Temperatura"},
+        {caption(t.TAltitude()), record.Altitude(), "Altitude", true},
     };
     s.load = {
-        {caption(t.TAplicacao()), record.Aplicacao()},
-        {caption(t.TConjugadoNominal()), listItem(record.C(), 10) + " %"},
-        {caption(t.TMomentoInercia()), record.MomentoInerciaCarga()},
-        {caption(t.TNumeroPartidasHora()), std::to_string(record.PartidasHora())},
-        {caption(t.TIntervaloEntrePartidas()), record.descIntervaloPartidas()},
+        {caption(t.TAplicacao()), record.Aplicacao(), "Aplicacao"},
+        {caption(t.TConjugadoNominal()), listItem(record.C(), 10) + " %", "ConjugadoNominal"},
+        {caption(t.TMomentoInercia()), record.MomentoInerciaCarga(), "MomentoInercia(1)"},
+        {caption(t.TNumeroPartidasHora()), std::to_string(record.PartidasHora()), "NumeroPartidasHora"},
+        {caption(t.TIntervaloEntrePartidas()), record.descIntervaloPartidas(), "IntervaloEntrePartidas"},
     };
     return s;
 }

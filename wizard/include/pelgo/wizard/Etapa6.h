@@ -40,6 +40,12 @@ struct MethodResult {
 struct SummaryLine {
     std::string caption; // the screen's caption text followed by ": "
     std::string value;
+    // The screen's name of the pair: the value label is "lbl" + control, its
+    // caption "lblT" + control ("MomentoInercia(0)" for the motor's inertia).
+    std::string control;
+    // Shown on the row of the line before it (the motor's three ratios, the
+    // altitude after the temperature).
+    bool sameRow = false;
 };
 
 struct DataSummary {
