@@ -22,7 +22,7 @@ namespace {
 
 constexpr QRect kBrowser(2, 0, 772, 494); // 30, 0 twips; above the button frame
 
-QString pageFile() { return QString::fromStdString(wizard::reportPagePath().string()); }
+QString pageFile() { return QString::fromStdString(wizard::printablePagePath().string()); }
 
 } // namespace
 
@@ -68,7 +68,7 @@ void frmImpressaoPelgo::fillScreen()
 void frmImpressaoPelgo::showPage()
 {
     if (FormChamador_ == wizard::screens::Results) {
-        const std::string failure = wizard::writeReport(pelgo(), wizard::reportPagePath());
+        const std::string failure = wizard::writeReport(pelgo(), wizard::printablePagePath());
         if (!failure.empty())
             throw std::runtime_error(ss(pageFailure_) + "\n\n" + failure);
     } else if (!QFileInfo::exists(pageFile())) {

@@ -43,8 +43,8 @@ protected:
     std::int16_t iniciaStep() override
     {
         ++loads_;
-        std::filesystem::create_directories(pelgo::wizard::reportPagePath().parent_path());
-        std::ofstream(pelgo::wizard::reportPagePath()) << "<html><body>Settings page</body></html>\r\n";
+        std::filesystem::create_directories(pelgo::wizard::printablePagePath().parent_path());
+        std::ofstream(pelgo::wizard::printablePagePath()) << "<html><body>Settings page</body></html>\r\n";
         return 0;
     }
 
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(openReport(15));
         QCOMPARE(report()->FormChamador(), std::int16_t{6});
         QVERIFY(report()->browser()->objectName() == QStringLiteral("WebBrowser1"));
-        const QString page = readAll(QString::fromStdString(pelgo::wizard::reportPagePath().string()));
+        const QString page = readAll(QString::fromStdString(pelgo::wizard::printablePagePath().string()));
         QVERIFY(page.contains(QStringLiteral("<APPLET ")));
         QVERIFY(page.endsWith(QStringLiteral("</html>\r\n")));
 
@@ -256,7 +256,7 @@ private slots:
 
     void pdfWithoutAWindowHasEveryPage()
     {
-        const auto page = pelgo::wizard::reportPagePath();
+        const auto page = pelgo::wizard::printablePagePath();
         QCOMPARE(pelgo::wizard::writeReport(mdi->pelgo(), page), std::string());
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("report.pdf"));
@@ -272,7 +272,7 @@ private slots:
     void pageThatCannotBeWrittenIsAMessageAndTheCallerStays()
     {
         // The page's folder is taken by a file.
-        const auto folder = pelgo::wizard::reportPagePath().parent_path();
+        const auto folder = pelgo::wizard::printablePagePath().parent_path();
         std::filesystem::remove_all(folder);
         std::ofstream(folder.string()) << "not a folder";
         test::MessageRecorder recorder;
@@ -280,7 +280,7 @@ private slots:
         settle();
         QVERIFY(!report());
         QCOMPARE(recorder.messages.size(), 1);
-        QVERIFY(recorder.messages[0].contains(QString::fromStdString(pelgo::wizard::reportPagePath().string())));
+        QVERIFY(recorder.messages[0].contains(QString::fromStdString(pelgo::wizard::printablePagePath().string())));
     }
 };
 

@@ -326,7 +326,7 @@ private slots:
             QTest::qWait(500);
             const QString suffix = QString::fromLatin1(language).toLower();
             save(&mdi, QStringLiteral("20_report_") + suffix);
-            const QString page = QString::fromStdString(pelgo::wizard::reportPagePath().string());
+            const QString page = QString::fromStdString(pelgo::wizard::printablePagePath().string());
             QCOMPARE(writePictureOfPage(page, folder + QStringLiteral("/21_report_page_") + suffix + QStringLiteral(".png")),
                      QString());
             QCOMPARE(writePdfOfPage(page, folder + QStringLiteral("/22_report_") + suffix + QStringLiteral(".pdf")),

@@ -169,7 +169,12 @@ private slots:
 
     void aPageThatCannotBeWrittenIsToldWithItsPath()
     {
-        QVERIFY(QDir(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")).removeRecursively());
+        // The page's folder is taken by a file.
+        const QString folder = QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html");
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         test::MessageRecorder recorder;
         open(10);
         QVERIFY(router().screen(10) && router().screen(10)->isVisible());

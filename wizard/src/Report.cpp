@@ -1,5 +1,7 @@
 #include "pelgo/wizard/Report.h"
 
+#include "pelgo/wizard/PrintablePage.h"
+
 #include "pelgo/AtomicFile.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/ProgramFolder.h"
@@ -615,8 +617,6 @@ std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const 
     return ReportWriter(record, texts, place).write();
 }
 
-std::filesystem::path reportPagePath() { return std::filesystem::path(programFolder()) / "html" / "temp.html"; }
-
 std::string picturesUrlFor(const std::filesystem::path& page)
 {
     std::error_code error;
@@ -634,10 +634,7 @@ std::string writeReport(const clsPelgo& record, const std::filesystem::path& pag
 {
     const ReportTexts texts(record.Idioma());
     const std::string html = buildReport(record, texts, {todayText(), picturesUrlFor(page)});
-    std::error_code ignored;
-    if (page.has_parent_path())
-        std::filesystem::create_directories(page.parent_path(), ignored);
-    return writeFileAtomically(page, html);
+    return writePrintablePage(page, html);
 }
 
 } // namespace pelgo::wizard

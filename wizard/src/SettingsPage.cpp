@@ -1,5 +1,7 @@
 #include "pelgo/wizard/SettingsPage.h"
 
+#include "pelgo/wizard/PrintablePage.h"
+
 #include "pelgo/AtomicFile.h"
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
@@ -114,15 +116,10 @@ std::string settingsPage(const DeviceSettings& settings, const std::string& titl
     return page;
 }
 
-std::filesystem::path printablePagePath()
-{
-    return std::filesystem::path(programFolder()) / "html" / "temp.html";
-}
-
 std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
                               const std::filesystem::path& target)
 {
-    return writeFileAtomically(target, settingsPage(settings, title));
+    return writePrintablePage(target, settingsPage(settings, title));
 }
 
 } // namespace pelgo::wizard

@@ -346,7 +346,7 @@ TEST_F(ReportFile, PageThatCannotBeWrittenIsNamedAndTheOldOneKept)
 TEST_F(ReportFile, PicturesResolveFromWhereThePageIsWritten)
 {
     // The report page of the program folder and a page written elsewhere.
-    EXPECT_EQ(picturesUrlFor(reportPagePath()), "../Imagens/");
+    EXPECT_EQ(picturesUrlFor(printablePagePath()), "../Imagens/");
     const std::filesystem::path elsewhere = dir / "a b" / "report.html";
     std::filesystem::create_directories(elsewhere.parent_path());
     std::string url = picturesUrlFor(elsewhere);

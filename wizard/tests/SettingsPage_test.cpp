@@ -134,12 +134,19 @@ TEST_F(SettingsPageFile, ReplacesAnEarlierPageWhole)
     EXPECT_FALSE(fs::exists(temporaryPathFor(target)));
 }
 
-TEST_F(SettingsPageFile, AMissingFolderIsAMessageNamingThePath)
+TEST_F(SettingsPageFile, AMissingFolderIsMadeAgain)
 {
-    const fs::path target = folder / "no-such-folder" / "temp.html";
+    const fs::path target = folder / "html" / "temp.html";
+    ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target), "");
+    EXPECT_EQ(fileText(target), settingsPage(smallSettings(), "Pelgo"));
+}
+
+TEST_F(SettingsPageFile, AFolderThatCannotBeMadeIsAMessageNamingThePath)
+{
+    std::ofstream(folder / "html") << "a file where the folder should be";
+    const fs::path target = folder / "html" / "temp.html";
     const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
     EXPECT_NE(message.find(target.string()), std::string::npos) << message;
-    EXPECT_FALSE(fs::exists(target.parent_path()));
 }
 
 TEST_F(SettingsPageFile, APageThatCannotBeWrittenNamesThePathAndKeepsTheOldOne)

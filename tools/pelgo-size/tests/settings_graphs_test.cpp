@@ -96,8 +96,12 @@ TEST_F(SettingsGraphs, TheSettingsPageFileIsTheScreensPage)
     EXPECT_EQ(content.str(), wizard::settingsPage(wizard::deviceSettings(result.record), result.record.Titulo()));
     fs::remove(page);
 
-    const std::string message = writeSettingsPageFile(result, "/no-such-folder/page.html");
-    EXPECT_NE(message.find("/no-such-folder/page.html"), std::string::npos) << message;
+    // The page's folder is taken by a file.
+    std::ofstream(page) << "not a folder";
+    const std::string blocked = (page / "page.html").string();
+    const std::string message = writeSettingsPageFile(result, blocked);
+    EXPECT_NE(message.find(blocked), std::string::npos) << message;
+    fs::remove(page);
 }
 
 } // namespace

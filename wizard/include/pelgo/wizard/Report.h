@@ -7,6 +7,8 @@
 
 #include "pelgo/StepTexts.h"
 
+#include "pelgo/wizard/PrintablePage.h"
+
 #include <filesystem>
 #include <map>
 #include <span>
@@ -49,9 +51,6 @@ struct ReportPlace {
 // The whole page as one line ending in CR LF. Every value of the record and
 // every catalogue text is escaped, so no text can add markup.
 std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place);
-
-// The page html/temp.html below the program folder.
-std::filesystem::path reportPagePath();
 
 // The picture folder's URL relative to a page written at `page`.
 std::string picturesUrlFor(const std::filesystem::path& page);

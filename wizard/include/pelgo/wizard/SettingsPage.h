@@ -7,6 +7,8 @@
 
 #include "pelgo/wizard/Parameters.h"
 
+#include "pelgo/wizard/PrintablePage.h"
+
 #include <filesystem>
 #include <string>
 
@@ -15,12 +17,9 @@ namespace pelgo::wizard {
 // The complete page; `title` is the product title (the record's Titulo).
 std::string settingsPage(const DeviceSettings& settings, const std::string& title);
 
-// programFolder()/html/temp.html, the page the report screen shows.
-std::filesystem::path printablePagePath();
-
 // Writes the page to `target`, replacing an earlier page whole (written
 // beside and renamed). Returns "" on success, otherwise a message naming the
-// path (a missing folder included).
+// path.
 [[nodiscard]] std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
                                             const std::filesystem::path& target);
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// The one printable page of the wizard, html/temp.html below the program
+// folder: the report and the device settings page are both written there and
+// shown by the report screen.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace pelgo::wizard {
+
+// programFolder()/html/temp.html.
+std::filesystem::path printablePagePath();
+
+// Replaces `page` whole (written beside and renamed), making its folder when
+// it is missing. Returns "" or a message naming the path and the reason.
+[[nodiscard]] std::string writePrintablePage(const std::filesystem::path& page, std::string_view html);
+
+} // namespace pelgo::wizard
