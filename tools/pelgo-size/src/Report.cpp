@@ -95,7 +95,7 @@ json recordJson(const clsPelgo& record)
 json resultJson(const CaseResult& result)
 {
     if (result.outcome != Outcome::Sized) {
-        json error = {{"kind", kindName(result.outcome)}, {"message", result.message}};
+        json error = {{"kind", kindName(result.outcome)}, {"message", validUtf8(result.message)}};
         if (!result.field.empty())
             error["field"] = result.field;
         return {{"ok", false}, {"error", error}};
@@ -132,6 +132,20 @@ std::string resultText(const CaseResult& result)
     appendLines(out, t.installation, result.summary.installation);
     appendLines(out, t.load, result.summary.load);
     return out;
+}
+
+std::string jsonText(const json& value, int indent)
+{
+    return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+std::string notJsonMessage(const json::parse_error& error)
+{
+    // "[json.exception.parse_error.101] parse error at ..." without the code.
+    std::string_view text = error.what();
+    if (const auto end = text.find("] "); text.rfind("[json.exception.", 0) == 0 && end != std::string_view::npos)
+        text.remove_prefix(end + 2);
+    return "not a JSON case: " + validUtf8(text);
 }
 
 std::string errorText(const CaseResult& result)

@@ -21,6 +21,15 @@ nlohmann::json resultJson(const CaseResult& result);
 // The results screen as text: both methods, then the data summary.
 std::string resultText(const CaseResult& result);
 
+// The JSON written out. Bytes that are not valid UTF-8 (a data file in
+// another encoding, input quoted in a message) become U+FFFD, so writing
+// never throws whatever the texts hold.
+std::string jsonText(const nlohmann::json& value, int indent = -1);
+
+// The message for input that is not JSON, valid UTF-8 even where the parser
+// quotes the input cut inside a character.
+std::string notJsonMessage(const nlohmann::json::parse_error& error);
+
 // The message of a case that stopped, as printed on stderr.
 std::string errorText(const CaseResult& result);
 

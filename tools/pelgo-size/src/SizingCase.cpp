@@ -102,7 +102,7 @@ bool sameNumber(double a, double b)
 
 std::string describe(const json& value)
 {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // A value typed into a text box: a JSON number is written as the screen

@@ -6,6 +6,7 @@
 #include "SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
+#include "pelgo/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -66,35 +67,17 @@ both methods' results. Exit status: 0 sized; 1 unreadable case or usage;
 2 a value the wizard refuses (its message on stderr); 3 the sizing failed (the
 engine's message); 4 a fault in the data files (file and element).
 In --batch mode every input line gives one output line, {"ok": false, "error":
-{...}} for a case that fails, and the exit status is 0; cases are sized on
-N threads (default: one per processor), the answers keep the input's order.
+{...}} for a line that fails (not JSON, empty, a refused value, ...); cases are
+sized on N threads (default: one per processor), the answers keep the input's
+order and are written as they are ready. The exit status is 0 when every line
+was sized, else the highest status of a failed line.
 --data FOLDER reads the XML folder of another installation.
 )";
 
 int fail(const std::string& message, int status)
 {
-    std::cerr << "pelgo-size: " << message << "\n";
+    std::cerr << "pelgo-size: " << pelgo::validUtf8(message) << "\n";
     return status;
-}
-
-// Reads the input in blocks so that answers stream out while a long input
-// is still being sized.
-int runBatch(unsigned jobs)
-{
-    constexpr std::size_t kBlock = 256;
-    std::vector<std::string> block;
-    std::string line;
-    bool more = true;
-    while (more) {
-        block.clear();
-        while (block.size() < kBlock && (more = static_cast<bool>(std::getline(std::cin, line))))
-            if (line.find_first_not_of(" \t\r") != std::string::npos)
-                block.push_back(line);
-        for (const std::string& answer : pelgo::size::answerLines(block, jobs))
-            std::cout << answer << "\n";
-        std::cout.flush();
-    }
-    return 0;
 }
 
 int runOne(const std::string& path, bool asJson)
@@ -110,16 +93,16 @@ int runOne(const std::string& path, bool asJson)
             sizingCase = json::parse(file);
         }
     } catch (const json::parse_error& error) {
-        return fail(path + ": " + error.what(), 1);
+        return fail(path + ": " + pelgo::size::notJsonMessage(error), 1);
     }
     const auto result = pelgo::size::runCase(sizingCase);
     if (result.outcome != Outcome::Sized) {
         if (asJson)
-            std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
+            std::cout << pelgo::size::jsonText(pelgo::size::resultJson(result), 2) << "\n";
         return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
     }
     if (asJson)
-        std::cout << pelgo::size::resultJson(result).dump(2) << "\n";
+        std::cout << pelgo::size::jsonText(pelgo::size::resultJson(result), 2) << "\n";
     else
         std::cout << pelgo::size::resultText(result);
     return 0;
@@ -164,8 +147,10 @@ int main(int argc, char** argv)
         }
     }
     try {
-        if (batch)
-            return runBatch(jobs);
+        if (batch) {
+            std::ios::sync_with_stdio(false);
+            return pelgo::size::runBatch(std::cin, std::cout, jobs);
+        }
         if (path.empty())
             return fail("no case given (see --help)", 1);
         return runOne(path, asJson);
