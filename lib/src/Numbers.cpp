@@ -222,6 +222,11 @@ std::string formatNumberDot(double value)
     if (value == 0)
         return "0"; // also for -0
     char buffer[64];
+    // Whole numbers (most values written into lists) print the same as integers, much faster.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr;
+        return std::string(buffer, end);
+    }
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (ec != std::errc())
         return "0";
