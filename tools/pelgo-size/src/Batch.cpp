@@ -182,15 +182,19 @@ Answer answerLine(const std::string& line)
     }
 }
 
+void inParallel(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work)
+{
+    std::atomic<std::size_t> next{0};
+    onThreads(static_cast<unsigned>(std::min<std::size_t>(jobs, count)), [&] {
+        for (std::size_t i = next++; i < count; i = next++)
+            work(i);
+    });
+}
+
 std::vector<std::string> answerLines(const std::vector<std::string>& lines, unsigned jobs)
 {
     std::vector<std::string> answers(lines.size());
-    std::atomic<std::size_t> nextLine{0};
-    const auto work = [&] {
-        for (std::size_t i = nextLine++; i < lines.size(); i = nextLine++)
-            answers[i] = answerLine(lines[i]).line;
-    };
-    onThreads(std::min<unsigned>(jobs, static_cast<unsigned>(lines.size())), work);
+    inParallel(lines.size(), jobs, [&](std::size_t i) { answers[i] = answerLine(lines[i]).line; });
     return answers;
 }
 

@@ -5,6 +5,7 @@
 // independent, so they are sized on several threads.
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ std::vector<std::string> answerLines(const std::vector<std::string>& lines, unsi
 // `jobs` threads. Returns the batch's exit status: 0 when every line was
 // sized, else the highest status of a failed line.
 int runBatch(std::istream& in, std::ostream& out, unsigned jobs);
+
+// Calls work(i) for every i below `count` on `jobs` threads (at least one,
+// this one included), each i once, in no particular order.
+void inParallel(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work);
 
 // Every step parses its data files afresh, so each case allocates and frees
 // the same few megabytes again and again. Keeping freed memory in the heap,

@@ -2,6 +2,9 @@
 
 #include "pelgo/Text.h"
 
+#include <fstream>
+#include <iostream>
+
 namespace pelgo::size {
 
 namespace {
@@ -32,6 +35,8 @@ using nlohmann::json;
     X(PotenciaCV) X(Polaridade) X(CdProduto) X(Categoria) X(Frequencia) X(Mercado) X(Norma) X(Titulo)         \
     X(Idioma)
 
+} // namespace
+
 json methodJson(const wizard::MethodResult& m)
 {
     return {
@@ -48,6 +53,8 @@ json methodJson(const wizard::MethodResult& m)
         {"dissipated_power_difference_kw", m.dissipatedPowerDifference},
     };
 }
+
+namespace {
 
 json linesJson(const std::vector<wizard::SummaryLine>& lines)
 {
@@ -146,6 +153,25 @@ std::string notJsonMessage(const json::parse_error& error)
     if (const auto end = text.find("] "); text.rfind("[json.exception.", 0) == 0 && end != std::string_view::npos)
         text.remove_prefix(end + 2);
     return "not a JSON case: " + validUtf8(text);
+}
+
+CaseFile readCaseFile(const std::string& path)
+{
+    CaseFile read;
+    try {
+        if (path == "-") {
+            read.sizingCase = json::parse(std::cin);
+        } else {
+            std::ifstream file(path);
+            if (!file)
+                read.error = "cannot read " + path;
+            else
+                read.sizingCase = json::parse(file);
+        }
+    } catch (const json::parse_error& error) {
+        read.error = path + ": " + notJsonMessage(error);
+    }
+    return read;
 }
 
 std::string errorText(const CaseResult& result)

@@ -4,6 +4,7 @@
 #include "Batch.h"
 #include "Report.h"
 #include "SizingCase.h"
+#include "TableOutput.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
@@ -26,6 +27,8 @@ using pelgo::size::Outcome;
 const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--data FOLDER] CASE.json   size one case (CASE "-" reads stdin)
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
+  pelgo-size --table [--format text|csv|jsonl|html] [--jobs N] [--data FOLDER] CASE.json
+                                                  every motor of the case's line sized for its load
   pelgo-size --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
@@ -71,6 +74,8 @@ In --batch mode every input line gives one output line, {"ok": false, "error":
 sized on N threads (default: one per processor), the answers keep the input's
 order and are written as they are ready. The exit status is 0 when every line
 was sized, else the highest status of a failed line.
+--table takes the case as a template: its "power" is ignored, "poles" may be
+"all"; one table per number of poles (CSV and JSON Lines numbers use a point).
 --data FOLDER reads the XML folder of another installation.
 )";
 
@@ -82,19 +87,10 @@ int fail(const std::string& message, int status)
 
 int runOne(const std::string& path, bool asJson)
 {
-    json sizingCase;
-    try {
-        if (path == "-") {
-            sizingCase = json::parse(std::cin);
-        } else {
-            std::ifstream file(path);
-            if (!file)
-                return fail("cannot read " + path, 1);
-            sizingCase = json::parse(file);
-        }
-    } catch (const json::parse_error& error) {
-        return fail(path + ": " + pelgo::size::notJsonMessage(error), 1);
-    }
+    const pelgo::size::CaseFile read = pelgo::size::readCaseFile(path);
+    if (!read.error.empty())
+        return fail(read.error, 1);
+    const json& sizingCase = read.sizingCase;
     const auto result = pelgo::size::runCase(sizingCase);
     if (result.outcome != Outcome::Sized) {
         if (asJson)
@@ -122,6 +118,8 @@ int main(int argc, char** argv)
 
     bool asJson = false;
     bool batch = false;
+    bool table = false;
+    std::string tableFormat = "text";
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
     for (int i = 1; i < argc; ++i) {
@@ -133,6 +131,10 @@ int main(int argc, char** argv)
             asJson = true;
         } else if (arg == "--batch") {
             batch = true;
+        } else if (arg == "--table") {
+            table = true;
+        } else if (arg == "--format" && i + 1 < argc) {
+            tableFormat = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
             const int requested = std::atoi(argv[++i]);
             if (requested < 1)
@@ -153,6 +155,8 @@ int main(int argc, char** argv)
         }
         if (path.empty())
             return fail("no case given (see --help)", 1);
+        if (table)
+            return pelgo::size::tableCommand(path, tableFormat, jobs);
         return runOne(path, asJson);
     } catch (const std::exception& error) {
         return fail(error.what(), 1);
