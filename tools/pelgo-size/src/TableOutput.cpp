@@ -84,6 +84,13 @@ std::vector<Column> columns(const SelectionTable& table)
     return list;
 }
 
+// The page's title: the program's, and the load's reference when the case names one.
+std::string title(const SelectionTable& table)
+{
+    const clsPelgo& record = sample(table).record;
+    return record.ReferenciaAplicacao().empty() ? record.Titulo() : record.Titulo() + " – " + record.ReferenciaAplicacao();
+}
+
 std::string polesHeading(const SelectionTable& table, const std::string& poles)
 {
     return summaryCaption(sample(table), 1, "Number of poles") + ": " + poles;
@@ -130,7 +137,7 @@ std::string textTable(const SelectionTable& table)
 {
     const std::vector<Column> cols = columns(table);
     const std::string gap = "  ";
-    std::string out = sample(table).record.Titulo() + "\n";
+    std::string out = title(table) + "\n";
     for (const std::string& line : conditions(table))
         out += "  " + line + "\n";
 
@@ -256,7 +263,7 @@ std::string htmlTable(const SelectionTable& table)
     const std::vector<Column> cols = columns(table);
     const CaseResult& s = sample(table);
     std::string out = "<!DOCTYPE html>\n<html lang=\"" + std::string(htmlLanguage(s.record.Idioma())) +
-                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlEscape(s.record.Titulo()) +
+                      "\">\n<head>\n<meta charset=\"utf-8\">\n<title>" + htmlEscape(title(table)) +
                       "</title>\n<style>\n"
                       "body { font-family: sans-serif; font-size: 10pt; margin: 1.5em; color: #000; }\n"
                       "h1 { font-size: 14pt; } h2 { font-size: 12pt; margin-top: 1.5em; }\n"
@@ -268,7 +275,7 @@ std::string htmlTable(const SelectionTable& table)
                       "td.failed { color: #a00; }\n"
                       "@page { size: landscape; margin: 1cm; }\n"
                       "</style>\n</head>\n<body>\n<h1>" +
-                      htmlEscape(s.record.Titulo()) + "</h1>\n<ul class=\"conditions\">\n";
+                      htmlEscape(title(table)) + "</h1>\n<ul class=\"conditions\">\n";
     for (const std::string& line : conditions(table))
         out += "<li>" + htmlEscape(line) + "</li>\n";
     out += "</ul>\n";
