@@ -262,6 +262,31 @@ public:
         return offered;
     }
 
+    // The lines the motor screen offers and the load types the load screen
+    // offers for the case (the first rated power when it names none).
+    CaseChoices choices()
+    {
+        CaseChoices offered;
+        clsPelgo record;
+        chooseLanguageAndMarket(record);
+        Etapa1 motor(record);
+        requireStarted(motor);
+        offered.lines = motor.lines().texts();
+        chooseLine(motor);
+        if (const json* poles = member(motor_, "poles"))
+            choosePoles(motor, entryOf(motor.poles(), *poles, "motor.poles"));
+        chooseCategoryVoltageAndUnit(motor);
+        if (motor.powers().size() > 0)
+            motor.choosePower(0);
+        forward(motor, record);
+        motorData(record);
+        motorCurves(record);
+        Etapa4 load(record);
+        requireStarted(load);
+        offered.loadTypes = load.loadTypes().texts();
+        return offered;
+    }
+
 private:
     const json& section(const char* name)
     {
@@ -539,6 +564,11 @@ OfferedMotors offeredMotors(const nlohmann::json& templateCase)
 {
     return guarded<OfferedMotors>(
         [&](OfferedMotors& result) { result.powers = CaseRunner(templateCase).offeredPowers(); });
+}
+
+CaseChoices caseChoices(const nlohmann::json& sizingCase)
+{
+    return guarded<CaseChoices>([&](CaseChoices& result) { result = CaseRunner(sizingCase).choices(); });
 }
 
 int exitStatus(Outcome outcome)

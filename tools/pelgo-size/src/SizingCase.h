@@ -59,6 +59,17 @@ struct OfferedMotors {
 // of poles, or every one for "poles": "all".
 OfferedMotors offeredMotors(const nlohmann::json& templateCase);
 
+// The motor lines and load types the screens offer for a case's language and
+// market (what a sweep over every line and load walks through).
+struct CaseChoices {
+    Outcome outcome = Outcome::Sized;
+    std::string field;
+    std::string message;
+    std::vector<std::string> lines;
+    std::vector<std::string> loadTypes;
+};
+CaseChoices caseChoices(const nlohmann::json& sizingCase);
+
 // The exit status of a case's outcome.
 int exitStatus(Outcome outcome);
 
