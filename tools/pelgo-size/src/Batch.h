@@ -38,10 +38,10 @@ int runBatch(std::istream& in, std::ostream& out, unsigned jobs);
 // this one included), each i once, in no particular order.
 void inParallel(std::size_t count, unsigned jobs, const std::function<void(std::size_t)>& work);
 
-// Every step parses its data files afresh, so each case allocates and frees
-// the same few megabytes again and again. Keeping freed memory in the heap,
-// instead of returning it to the system and faulting it back in, makes a
-// batch about a third faster. Call once, before sizing.
+// Each case allocates and frees the same buffers again and again. Keeping
+// freed memory in the heap, instead of returning it to the system and
+// faulting it back in, keeps a batch from paying page faults. Call once,
+// before sizing.
 void keepFreedMemory();
 
 // The threads to use by default: the machine's processors.
