@@ -9,6 +9,7 @@
 #include "Report.h"
 #include "SizingCase.h"
 
+#include "pelgo/Text.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,19 @@ TEST(PelgoSizeProgram, ExitStatusTellsWhatHappened)
     const ProgramRun help = runProgram("--help");
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.output.find("\"installation\""), std::string::npos);
+}
+
+TEST(PelgoSizeProgram, ASingleCaseThatIsNotJsonGetsAClearMessage)
+{
+    for (const std::string input : {"ƇʿÞƱ˨ȝäǁǼ|˹ŕ", "{\"load\": {\"reference\": \"Caf\xe9\"}}", "\xff\xfe", ""}) {
+        for (const char* options : {"-", "--json -"}) {
+            const ProgramRun run = runProgram(options, input);
+            EXPECT_EQ(run.status, 1) << options << " " << input;
+            EXPECT_EQ(run.errors.rfind("pelgo-size: -: not a JSON case: ", 0), 0u) << run.errors;
+            EXPECT_EQ(validUtf8(run.errors), run.errors);
+            EXPECT_EQ(run.output, "");
+        }
+    }
 }
 
 TEST(PelgoSizeProgram, BatchAnswersEveryLineAndGoesOn)
