@@ -12,12 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <locale>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
