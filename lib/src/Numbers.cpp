@@ -89,7 +89,14 @@ RegionalFormat regionalFormat()
 
 std::optional<double> parseRegional(std::string_view text)
 {
-    const RegionalFormat format = regionalFormat();
+    // Most texts are plain digits; the regional settings are looked up (a
+    // locale copy under a lock) only when a separator needs them.
+    std::optional<RegionalFormat> regional;
+    const auto format = [&]() -> const RegionalFormat& {
+        if (!regional)
+            regional = regionalFormat();
+        return *regional;
+    };
     text = trimBlanks(text);
     std::string normal;
     std::size_t i = 0;
@@ -105,10 +112,10 @@ std::optional<double> parseRegional(std::string_view text)
         if (isDigit(c)) {
             normal += c;
             digits = true;
-        } else if (c == format.decimal && !decimalSeen) {
+        } else if (c == format().decimal && !decimalSeen) {
             normal += '.';
             decimalSeen = true;
-        } else if (c == format.grouping && !decimalSeen && digits) {
+        } else if (c == format().grouping && !decimalSeen && digits) {
             // grouping separators are accepted (and ignored) in the whole part
         } else {
             break;
@@ -235,7 +242,10 @@ std::string formatNumberDot(double value)
 
 std::string formatNumber(double value)
 {
-    return withDecimal(formatNumberDot(value), regionalFormat().decimal);
+    std::string text = formatNumberDot(value);
+    if (text.find('.') == std::string::npos)
+        return text; // a whole number: the same in every regional form
+    return withDecimal(std::move(text), regionalFormat().decimal);
 }
 
 std::string formatFixed(double value, int decimals)

@@ -234,13 +234,12 @@ std::string jsonLinesTable(const SelectionTable& table)
                      {"rated_power", record.PotenciaNominal()},
                      {"power_kw", record.PotenciaKw()},
                      {"rated_current_a", record.CorrenteNominal()}};
-        const json answer = resultJson(row.result);
-        line["ok"] = answer["ok"];
+        line["ok"] = sized(row);
         if (sized(row)) {
             line["voltage_ramp"] = methodJson(row.result.ramp);
             line["current_limit"] = methodJson(row.result.currentLimit);
         } else {
-            line["error"] = answer["error"];
+            line["error"] = resultJson(row.result)["error"]; // a failed case's answer is only its error
         }
         out += jsonText(line) + "\n";
     }
