@@ -5,10 +5,10 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/ProgramFolder.h"
 
-#include <map>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
+#include <unordered_map>
 
 namespace pelgo {
 
@@ -102,7 +102,7 @@ private:
     }
 
     std::mutex mutex_;
-    std::map<std::string, Kept> documents_;
+    std::unordered_map<std::string, Kept> documents_;
 };
 
 bool named(pugi::xml_node node, std::string_view name)

@@ -56,7 +56,10 @@ double roundScaled(double value, int decimals, bool halfToEven)
 {
     if (!std::isfinite(value))
         return value;
-    const double scale = std::pow(10.0, decimals);
+    // Powers of ten up to 1e15 are exact doubles, the same values pow gives.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale = decimals >= 0 && decimals < 16 ? kPowersOfTen[decimals] : std::pow(10.0, decimals);
     const double scaled = value * scale;
     double lower = 0;
     double rounded = 0;
