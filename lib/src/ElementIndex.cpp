@@ -14,10 +14,12 @@ struct Enrolled {
     std::unordered_map<const void*, const ElementIndex*> indexes;
 };
 
+// Never destroyed: kept documents are released by other statics' destructors
+// at exit, in an order no one controls, and each leaves the registry then.
 Enrolled& enrolled()
 {
-    static Enrolled registry;
-    return registry;
+    static Enrolled* const registry = new Enrolled;
+    return *registry;
 }
 
 } // namespace
