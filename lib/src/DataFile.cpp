@@ -1,11 +1,109 @@
 #include "pelgo/DataFile.h"
 
+#include "ElementIndex.h"
+
 #include "pelgo/Numbers.h"
 #include "pelgo/ProgramFolder.h"
+
+#include <mutex>
+#include <optional>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace pelgo {
 
 namespace {
+
+// The parsed documents of the files loaded so far, by path, each with the
+// identity of the file it was parsed from.
+class DocumentCache {
+public:
+    struct Parsed {
+        std::shared_ptr<const pugi::xml_document> document; // null when the file did not load
+        std::string error;
+    };
+
+    static DocumentCache& instance()
+    {
+        static DocumentCache cache;
+        return cache;
+    }
+
+    Parsed load(const std::string& path)
+    {
+        const std::optional<Identity> identity = identityOf(path);
+        if (identity) {
+            const std::lock_guard lock(mutex_);
+            if (const auto kept = documents_.find(path); kept != documents_.end() && kept->second.identity == *identity)
+                return {kept->second.document, ""};
+        }
+        // Parsed outside the lock, so threads loading different files do not wait on each other.
+        Parsed parsed = parse(path);
+        const std::lock_guard lock(mutex_);
+        if (!identity || !parsed.document) {
+            documents_.erase(path);
+            return parsed;
+        }
+        if (documents_.size() >= kMostFiles) // many folders over a long run (tests, datacheck)
+            documents_.clear();
+        documents_[path] = {*identity, parsed.document};
+        return parsed;
+    }
+
+private:
+    // What tells one version of a file from another: a replaced or rewritten
+    // file differs in size, modification time or file number.
+    struct Identity {
+        std::int64_t size = 0, seconds = 0, nanoseconds = 0;
+        std::uint64_t device = 0, fileNumber = 0;
+        bool operator==(const Identity&) const = default;
+    };
+    struct Kept {
+        Identity identity;
+        std::shared_ptr<const pugi::xml_document> document;
+    };
+
+    static constexpr std::size_t kMostFiles = 256;
+
+    // One stat call: a sizing loads data files dozens of times.
+    static std::optional<Identity> identityOf(const std::string& path)
+    {
+        struct stat status {};
+        if (::stat(path.c_str(), &status) != 0)
+            return std::nullopt;
+        return Identity{static_cast<std::int64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtim.tv_sec),
+                        static_cast<std::int64_t>(status.st_mtim.tv_nsec), static_cast<std::uint64_t>(status.st_dev),
+                        static_cast<std::uint64_t>(status.st_ino)};
+    }
+
+    // A parsed file with the index of its elements, enrolled for as long as it lives.
+    struct IndexedDocument {
+        pugi::xml_document xml;
+        std::optional<ElementIndex> index;
+        IndexedDocument() = default;
+        IndexedDocument(const IndexedDocument&) = delete;
+        IndexedDocument& operator=(const IndexedDocument&) = delete;
+        ~IndexedDocument()
+        {
+            if (index)
+                ElementIndex::enroll(xml, nullptr);
+        }
+    };
+
+    static Parsed parse(const std::string& path)
+    {
+        auto document = std::make_shared<IndexedDocument>();
+        const pugi::xml_parse_result result = document->xml.load_file(path.c_str());
+        if (!result || !document->xml.document_element())
+            return {nullptr, result.status == pugi::status_file_not_found ? "file not found" : result.description()};
+        document->index.emplace(document->xml);
+        ElementIndex::enroll(document->xml, &*document->index);
+        return {std::shared_ptr<const pugi::xml_document>(document, &document->xml), ""};
+    }
+
+    std::mutex mutex_;
+    std::unordered_map<std::string, Kept> documents_;
+};
 
 bool named(pugi::xml_node node, std::string_view name)
 {
@@ -30,15 +128,15 @@ DataFile DataFile::fromPath(const std::string& path, std::string displayName)
 
 void DataFile::load(const std::string& path)
 {
-    const pugi::xml_parse_result result = document_.load_file(path.c_str());
-    loaded_ = static_cast<bool>(result) && document_.document_element();
-    if (!loaded_)
-        loadError_ = result.status == pugi::status_file_not_found ? "file not found" : result.description();
+    DocumentCache::Parsed parsed = DocumentCache::instance().load(path);
+    document_ = std::move(parsed.document);
+    loaded_ = document_ != nullptr;
+    loadError_ = std::move(parsed.error);
 }
 
 pugi::xml_node DataFile::root() const
 {
-    return document_.document_element();
+    return document_ ? document_->document_element() : pugi::xml_node();
 }
 
 pugi::xml_node DataFile::requireRoot() const
@@ -50,12 +148,18 @@ pugi::xml_node DataFile::requireRoot() const
 
 pugi::xml_node DataFile::find(pugi::xml_node parent, std::string_view name)
 {
+    if (const ElementIndex* index = ElementIndex::of(parent))
+        if (const auto found = index->find(parent, name))
+            return *found;
     // Depth-first over the descendants, in document order.
     return parent.find_node([name](pugi::xml_node node) { return named(node, name); });
 }
 
 std::size_t DataFile::count(pugi::xml_node parent, std::string_view name)
 {
+    if (const ElementIndex* index = ElementIndex::of(parent))
+        if (const auto found = index->count(parent, name))
+            return *found;
     struct Counter : pugi::xml_tree_walker {
         std::string_view name;
         std::size_t matches = 0;

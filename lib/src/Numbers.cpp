@@ -56,7 +56,10 @@ double roundScaled(double value, int decimals, bool halfToEven)
 {
     if (!std::isfinite(value))
         return value;
-    const double scale = std::pow(10.0, decimals);
+    // Powers of ten up to 1e15 are exact doubles, the same values pow gives.
+    static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const double scale = decimals >= 0 && decimals < 16 ? kPowersOfTen[decimals] : std::pow(10.0, decimals);
     const double scaled = value * scale;
     double lower = 0;
     double rounded = 0;
@@ -89,7 +92,14 @@ RegionalFormat regionalFormat()
 
 std::optional<double> parseRegional(std::string_view text)
 {
-    const RegionalFormat format = regionalFormat();
+    // Most texts are plain digits; the regional settings are looked up (a
+    // locale copy under a lock) only when a separator needs them.
+    std::optional<RegionalFormat> regional;
+    const auto format = [&]() -> const RegionalFormat& {
+        if (!regional)
+            regional = regionalFormat();
+        return *regional;
+    };
     text = trimBlanks(text);
     std::string normal;
     std::size_t i = 0;
@@ -105,10 +115,10 @@ std::optional<double> parseRegional(std::string_view text)
         if (isDigit(c)) {
             normal += c;
             digits = true;
-        } else if (c == format.decimal && !decimalSeen) {
+        } else if (c == format().decimal && !decimalSeen) {
             normal += '.';
             decimalSeen = true;
-        } else if (c == format.grouping && !decimalSeen && digits) {
+        } else if (c == format().grouping && !decimalSeen && digits) {
             // grouping separators are accepted (and ignored) in the whole part
         } else {
             break;
@@ -222,6 +232,11 @@ std::string formatNumberDot(double value)
     if (value == 0)
         return "0"; // also for -0
     char buffer[64];
+    // Whole numbers (most values written into lists) print the same as integers, much faster.
+    if (std::fabs(value) < 1e15 && value == std::trunc(value)) {
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<std::int64_t>(value)).ptr;
+        return std::string(buffer, end);
+    }
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     if (ec != std::errc())
         return "0";
@@ -230,7 +245,10 @@ std::string formatNumberDot(double value)
 
 std::string formatNumber(double value)
 {
-    return withDecimal(formatNumberDot(value), regionalFormat().decimal);
+    std::string text = formatNumberDot(value);
+    if (text.find('.') == std::string::npos)
+        return text; // a whole number: the same in every regional form
+    return withDecimal(std::move(text), regionalFormat().decimal);
 }
 
 std::string formatFixed(double value, int decimals)

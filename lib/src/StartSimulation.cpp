@@ -115,6 +115,35 @@ bool physicallyValid(double initialSetting, const MotorAndLoad& motor, const Dut
 
 enum class PassEnd { Completed, Retry, Failed };
 
+// The values of one pass of the search. A search makes many passes and only
+// the last one's lists are kept, so they are written out as text once, when
+// the search ends.
+struct PassLists {
+    std::vector<double> voltages, torques, currents, times;
+
+    void clear()
+    {
+        voltages.clear();
+        torques.clear();
+        currents.clear();
+        times.clear();
+    }
+
+    void writeTo(StartResult& out) const
+    {
+        const auto joined = [](const std::vector<double>& values) {
+            std::string list;
+            for (const double value : values)
+                appendItem(list, value);
+            return list;
+        };
+        out.voltages = joined(voltages);
+        out.torques = joined(torques);
+        out.currents = joined(currents);
+        out.times = joined(times);
+    }
+};
+
 } // namespace
 
 StartCurves StartCurves::parse(const std::string& strCCn, const std::string& strIIn, const std::string& strC)
@@ -153,19 +182,21 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
     bool final = false;
     std::int32_t largestTorque = 0;
 
+    PassLists pass;
+    const auto ended = [&] {
+        pass.writeTo(out);
+        return search;
+    };
     for (;;) {
         std::array<double, kSpeedSteps> current{};
         std::array<double, kSpeedSteps> stepTime{};
-        out.voltages.clear();
-        out.torques.clear();
-        out.currents.clear();
-        out.times.clear();
+        pass.clear();
 
         PassEnd end = PassEnd::Completed;
         for (int n = 0; n < kSpeedSteps && end == PassEnd::Completed; ++n) {
             const auto i = static_cast<std::size_t>(n);
             const double u = rules.voltage(setting, n, IIn[i]);
-            appendItem(out.voltages, roundHalfEven(u * 100));
+            pass.voltages.push_back(roundHalfEven(u * 100));
 
             const double fullVoltageTorque = CCn[i] * motor.voltageDropFactor;
             const double load = C[i] / 100;
@@ -173,12 +204,12 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
             if (load > fullVoltageTorque) {
                 // No setting helps when the load exceeds the full-voltage torque.
                 search.failureTag = kNoStartTag;
-                return search;
+                return ended();
             }
 
             const double torque = u * u * fullVoltageTorque;
             const double torquePercent = roundHalfEven(torque * 100);
-            appendItem(out.torques, torquePercent);
+            pass.torques.push_back(torquePercent);
             if (torquePercent > largestTorque) {
                 largestTorque = clampedInt32(torquePercent);
                 out.torqueScale = rules.scaleFor(largestTorque);
@@ -196,7 +227,7 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
             current[i] = rules.current(setting, u, IIn[i]);
         }
         if (end == PassEnd::Failed)
-            return search;
+            return ended();
         if (end == PassEnd::Retry)
             continue;
 
@@ -205,8 +236,8 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
         for (std::size_t i = 0; i < kSpeedSteps; ++i) {
             t += stepTime[i];
             squareSum += current[i] * current[i] * stepTime[i];
-            appendItem(out.currents, current[i]);
-            appendItem(out.times, t);
+            pass.currents.push_back(current[i]);
+            pass.times.push_back(t);
         }
         const double rms = std::sqrt(squareSum / t);
 
@@ -219,7 +250,7 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
             setting += kSettingStep;
             if (!rules.canRetry(setting, IIn[0])) {
                 search.failureTag = kOverheatTag;
-                return search;
+                return ended();
             }
             continue;
         }
@@ -254,7 +285,7 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
         setting -= kSettingStep;
     }
     search.started = true;
-    return search;
+    return ended();
 }
 
 } // namespace pelgo

@@ -5,10 +5,8 @@
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
 
-#include <filesystem>
-#include <memory>
+#include <map>
 #include <mutex>
-
 
 namespace pelgo {
 
@@ -16,54 +14,14 @@ namespace {
 
 const char* const kCatalogueFile = "Textos_pagina_pelgo.xml";
 
-// Every screen loads several sections, so the parsed catalogue is kept and
-// parsed again only when the file changes (another path, size or time), which
-// serves the same texts as reading the file on every call. Guarded for the
-// batch sizing, which runs steps on several threads.
-std::shared_ptr<const DataFile> catalogueFile()
+using SectionTexts = std::unordered_map<std::string, std::string>;
+
+// The first text of every tag below `section`.
+std::shared_ptr<const SectionTexts> collectTexts(pugi::xml_node section)
 {
-    struct Stamp {
-        std::string path;
-        std::uintmax_t size = 0;
-        std::filesystem::file_time_type time;
-        bool operator==(const Stamp&) const = default;
-    };
-    static std::mutex mutex;
-    static Stamp cachedStamp;
-    static std::shared_ptr<const DataFile> cached;
-
-    Stamp stamp;
-    stamp.path = dataFilePath(kCatalogueFile);
-    std::error_code error;
-    stamp.size = std::filesystem::file_size(stamp.path, error);
-    if (!error)
-        stamp.time = std::filesystem::last_write_time(stamp.path, error);
-
-    std::lock_guard lock(mutex);
-    if (!error && cached && stamp == cachedStamp)
-        return cached;
-    auto file = std::make_shared<const DataFile>(DataFile::fromPath(stamp.path, kCatalogueFile));
-    if (error || !file->loaded()) {
-        cached.reset();
-        return file;
-    }
-    cachedStamp = stamp;
-    cached = file;
-    return cached;
-}
-
-} // namespace
-
-void clsPelgo_Geral::CarregaXML(const std::string& cd_idioma, const std::string& ds_etapa)
-{
-    const std::shared_ptr<const DataFile> catalogue = catalogueFile();
-    const pugi::xml_node language = catalogue->require(cd_idioma);
-    const pugi::xml_node section = catalogue->require(language, ds_etapa);
-
-    // Only the section is kept: the first text of every tag below it.
-    texts_.clear();
+    auto texts = std::make_shared<SectionTexts>();
     struct Collector : pugi::xml_tree_walker {
-        std::unordered_map<std::string, std::string>* texts = nullptr;
+        SectionTexts* texts = nullptr;
         bool for_each(pugi::xml_node& node) override
         {
             if (node.type() == pugi::node_element)
@@ -72,9 +30,40 @@ void clsPelgo_Geral::CarregaXML(const std::string& cd_idioma, const std::string&
             return true;
         }
     } collector;
-    collector.texts = &texts_;
-    pugi::xml_node(section).traverse(collector);
+    collector.texts = texts.get();
+    section.traverse(collector);
+    return texts;
+}
 
+// Screens load a section many times; its texts are collected once per
+// version of the catalogue. Each entry keeps the catalogue it was collected
+// from, so comparing documents tells whether the file has changed since.
+std::shared_ptr<const SectionTexts> sectionTexts(const std::string& language, const std::string& section)
+{
+    struct Collected {
+        DataFile catalogue;
+        std::shared_ptr<const SectionTexts> texts;
+    };
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, Collected> collected;
+
+    DataFile catalogue(kCatalogueFile);
+    const pugi::xml_node languageElement = catalogue.require(language);
+    const pugi::xml_node sectionElement = catalogue.require(languageElement, section);
+    const std::lock_guard lock(mutex);
+    const auto key = std::make_pair(language, section);
+    if (const auto kept = collected.find(key); kept != collected.end() && kept->second.catalogue.root() == catalogue.root())
+        return kept->second.texts;
+    auto texts = collectTexts(sectionElement);
+    collected.insert_or_assign(key, Collected{std::move(catalogue), texts});
+    return texts;
+}
+
+} // namespace
+
+void clsPelgo_Geral::CarregaXML(const std::string& cd_idioma, const std::string& ds_etapa)
+{
+    texts_ = sectionTexts(cd_idioma, ds_etapa);
     language_ = cd_idioma;
     section_ = ds_etapa;
     loaded_ = true;
@@ -84,8 +73,8 @@ std::string clsPelgo_Geral::GetTextosPelgo(const std::string& nm_tag) const
 {
     if (!loaded_)
         throw DataError(kCatalogueFile, "text " + nm_tag + " asked for before a language and section were chosen");
-    const auto found = texts_.find(nm_tag);
-    if (found == texts_.end())
+    const auto found = texts_->find(nm_tag);
+    if (found == texts_->end())
         throw DataError(kCatalogueFile, "missing text " + language_ + "/" + section_ + "/" + nm_tag);
     return found->second;
 }

@@ -3,6 +3,12 @@
 #include "pelgo/DataFile.h"
 #include "pelgo/ListCursor.h"
 
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
 using namespace pelgo;
 using namespace pelgo::test;
 
@@ -65,6 +71,73 @@ TEST_F(DataFileTest, AttributesReadAsTextRealOrRegionalInteger)
     }
     EXPECT_THROW(file.integer(br, "inteiro_grande"), DataError);
     EXPECT_THROW(file.integer(br, "inteiro_texto"), DataError);
+}
+
+// A folder of its own whose XML/Dados.xml the test rewrites.
+class ChangingFile : public ::testing::Test {
+protected:
+    const std::filesystem::path folder_ =
+        std::filesystem::temp_directory_path() / ("pelgo_datafile_test_" + std::to_string(::getpid()));
+    const std::filesystem::path file_ = folder_ / "XML" / "Dados.xml";
+
+    ChangingFile() { std::filesystem::create_directories(folder_ / "XML"); }
+    ~ChangingFile() override { std::filesystem::remove_all(folder_); }
+
+    void write(const std::string& xml, std::filesystem::file_time_type time)
+    {
+        std::ofstream(file_) << xml;
+        std::filesystem::last_write_time(file_, time);
+    }
+    static std::string value()
+    {
+        const DataFile file("Dados.xml");
+        return file.loaded() ? file.text(file.require("a"), "v") : "not loaded";
+    }
+};
+
+TEST_F(ChangingFile, LoadsShareOneParseUntilTheFileChanges)
+{
+    ProgramFolderGuard guard(folder_.string());
+    const auto time = std::filesystem::file_time_type::clock::now();
+    write("<d><a v=\"first\"/></d>", time);
+    const DataFile first("Dados.xml");
+    const DataFile second("Dados.xml");
+    EXPECT_EQ(first.root(), second.root()) << "the second load shares the first's document";
+
+    write("<d><a v=\"other\"/></d>", time + std::chrono::seconds(1)); // same size, newer
+    EXPECT_EQ(value(), "other");
+    EXPECT_EQ(first.text(first.require("a"), "v"), "first") << "a file already loaded keeps its document";
+    write("<d><a v=\"longer text\"/></d>", time + std::chrono::seconds(1)); // same time, another size
+    EXPECT_EQ(value(), "longer text");
+    write("<d><a v=\"broken\"></d>", time + std::chrono::seconds(2));
+    EXPECT_EQ(value(), "not loaded");
+    std::filesystem::remove(file_);
+    EXPECT_EQ(value(), "not loaded");
+    write("<d><a v=\"back\"/></d>", time);
+    EXPECT_EQ(value(), "back");
+}
+
+TEST_F(ChangingFile, ThreadsLoadWhileTheFileIsReplaced)
+{
+    ProgramFolderGuard guard(folder_.string());
+    const auto time = std::filesystem::file_time_type::clock::now();
+    write("<d><a v=\"0\"/></d>", time);
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([] {
+            for (int i = 0; i < 200; ++i)
+                EXPECT_NE(value(), "");
+        });
+    for (int i = 1; i <= 50; ++i) {
+        // Replaced by renaming, as an update does, so a reader never sees half a file.
+        const auto next = folder_ / "XML" / "next.xml";
+        std::ofstream(next) << "<d><a v=\"" << i << "\"/></d>";
+        std::filesystem::last_write_time(next, time + std::chrono::seconds(i));
+        std::filesystem::rename(next, file_);
+    }
+    for (auto& reader : readers)
+        reader.join();
+    EXPECT_EQ(value(), "50");
 }
 
 TEST(ListCursorTest, WalksLikeAScreenFillingAListBox)

@@ -1,18 +1,24 @@
 #pragma once
 
 // The one way every class reads an XML data file of the installation:
-// the file is loaded afresh from programFolder()/XML/, elements are looked up
+// the file is read from programFolder()/XML/, elements are looked up
 // by name among all descendants (first match in document order), lists are
 // the child elements of one element, and attributes are read as text, as a
 // real by the leading-number rule, or as a 16-bit integer by the regional rules.
 // A required element or attribute that is missing throws DataError naming the
 // file and what is missing.
+//
+// Parsed files are kept for the whole process and shared between loads (and
+// threads: a document is never changed after parsing); a load parses the file
+// again only when its identity changed (path, size or modification time), so
+// a replaced file is always read afresh.
 
 #include "pelgo/DataError.h"
 
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,7 +77,7 @@ private:
     std::string fileName_;
     std::string loadError_;
     bool loaded_ = false;
-    pugi::xml_document document_;
+    std::shared_ptr<const pugi::xml_document> document_;
 };
 
 } // namespace pelgo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -35,7 +36,9 @@ private:
     bool loaded_ = false;
     std::string language_;
     std::string section_;
-    std::unordered_map<std::string, std::string> texts_; // first text of each tag in the section
+    // The first text of each tag in the section, shared by every load of the
+    // same section of the same catalogue.
+    std::shared_ptr<const std::unordered_map<std::string, std::string>> texts_;
 };
 
 } // namespace pelgo

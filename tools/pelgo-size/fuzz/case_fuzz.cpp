@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (sizingCase.is_discarded())
         return 0;
     const pelgo::size::CaseResult result = pelgo::size::runCase(sizingCase);
-    (void)pelgo::size::resultJson(result).dump();
+    (void)pelgo::size::jsonText(pelgo::size::resultJson(result));
     (void)pelgo::size::errorText(result);
     if (result.outcome == pelgo::size::Outcome::Sized)
         (void)pelgo::size::resultText(result);

@@ -2,6 +2,9 @@
 
 #include "pelgo/Text.h"
 
+#include <fstream>
+#include <iostream>
+
 namespace pelgo::size {
 
 namespace {
@@ -32,6 +35,8 @@ using nlohmann::json;
     X(PotenciaCV) X(Polaridade) X(CdProduto) X(Categoria) X(Frequencia) X(Mercado) X(Norma) X(Titulo)         \
     X(Idioma)
 
+} // namespace
+
 json methodJson(const wizard::MethodResult& m)
 {
     return {
@@ -48,6 +53,8 @@ json methodJson(const wizard::MethodResult& m)
         {"dissipated_power_difference_kw", m.dissipatedPowerDifference},
     };
 }
+
+namespace {
 
 json linesJson(const std::vector<wizard::SummaryLine>& lines)
 {
@@ -95,7 +102,7 @@ json recordJson(const clsPelgo& record)
 json resultJson(const CaseResult& result)
 {
     if (result.outcome != Outcome::Sized) {
-        json error = {{"kind", kindName(result.outcome)}, {"message", result.message}};
+        json error = {{"kind", kindName(result.outcome)}, {"message", validUtf8(result.message)}};
         if (!result.field.empty())
             error["field"] = result.field;
         return {{"ok", false}, {"error", error}};
@@ -132,6 +139,39 @@ std::string resultText(const CaseResult& result)
     appendLines(out, t.installation, result.summary.installation);
     appendLines(out, t.load, result.summary.load);
     return out;
+}
+
+std::string jsonText(const json& value, int indent)
+{
+    return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+std::string notJsonMessage(const json::parse_error& error)
+{
+    // "[json.exception.parse_error.101] parse error at ..." without the code.
+    std::string_view text = error.what();
+    if (const auto end = text.find("] "); text.rfind("[json.exception.", 0) == 0 && end != std::string_view::npos)
+        text.remove_prefix(end + 2);
+    return "not a JSON case: " + validUtf8(text);
+}
+
+CaseFile readCaseFile(const std::string& path)
+{
+    CaseFile read;
+    try {
+        if (path == "-") {
+            read.sizingCase = json::parse(std::cin);
+        } else {
+            std::ifstream file(path);
+            if (!file)
+                read.error = "cannot read " + path;
+            else
+                read.sizingCase = json::parse(file);
+        }
+    } catch (const json::parse_error& error) {
+        read.error = path + ": " + notJsonMessage(error);
+    }
+    return read;
 }
 
 std::string errorText(const CaseResult& result)

@@ -11,6 +11,9 @@
 
 namespace pelgo::size {
 
+// One method's result: model, setting, time, rms current, availability.
+nlohmann::json methodJson(const wizard::MethodResult& method);
+
 // Every property of the sizing record, by its name.
 nlohmann::json recordJson(const clsPelgo& record);
 
@@ -20,6 +23,23 @@ nlohmann::json resultJson(const CaseResult& result);
 
 // The results screen as text: both methods, then the data summary.
 std::string resultText(const CaseResult& result);
+
+// The JSON written out. Bytes that are not valid UTF-8 (a data file in
+// another encoding, input quoted in a message) become U+FFFD, so writing
+// never throws whatever the texts hold.
+std::string jsonText(const nlohmann::json& value, int indent = -1);
+
+// The message for input that is not JSON, valid UTF-8 even where the parser
+// quotes the input cut inside a character.
+std::string notJsonMessage(const nlohmann::json::parse_error& error);
+
+// Reads a case from a JSON file ("-" for stdin). An unreadable file or text
+// that is not JSON gives a message (naming the path) instead.
+struct CaseFile {
+    nlohmann::json sizingCase;
+    std::string error; // "" when read
+};
+CaseFile readCaseFile(const std::string& path);
 
 // The message of a case that stopped, as printed on stderr.
 std::string errorText(const CaseResult& result);

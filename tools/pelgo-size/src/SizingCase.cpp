@@ -102,7 +102,7 @@ bool sameNumber(double a, double b)
 
 std::string describe(const json& value)
 {
-    return value.is_string() ? value.get<std::string>() : value.dump();
+    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
 // A value typed into a text box: a JSON number is written as the screen
@@ -234,6 +234,59 @@ public:
         result.texts = captions(results->texts());
     }
 
+    // The motor selection screen's lists for the case, one entry per number
+    // of poles (every one the line offers for "all").
+    std::vector<OfferedPowers> offeredPowers()
+    {
+        clsPelgo record;
+        chooseLanguageAndMarket(record);
+        Etapa1 step(record);
+        requireStarted(step);
+        chooseLine(step);
+        std::vector<int> polesEntries;
+        const json* poles = member(motor_, "poles");
+        if (poles && poles->is_string() && normalized(poles->get<std::string>()) == "all") {
+            for (int i = 0; i < step.poles().size(); ++i)
+                polesEntries.push_back(i);
+        } else {
+            polesEntries.push_back(poles ? entryOf(step.poles(), *poles, "motor.poles") : step.poles().selected());
+        }
+        std::vector<OfferedPowers> offered;
+        for (const int entry : polesEntries) {
+            if (entry < 0)
+                throw Stop{Outcome::Invalid, "motor.poles", "the line offers no number of poles"};
+            choosePoles(step, entry);
+            chooseCategoryVoltageAndUnit(step);
+            offered.push_back({step.poles().texts()[static_cast<std::size_t>(entry)], step.powers().texts()});
+        }
+        return offered;
+    }
+
+    // The lines the motor screen offers and the load types the load screen
+    // offers for the case (the first rated power when it names none).
+    CaseChoices choices()
+    {
+        CaseChoices offered;
+        clsPelgo record;
+        chooseLanguageAndMarket(record);
+        Etapa1 motor(record);
+        requireStarted(motor);
+        offered.lines = motor.lines().texts();
+        chooseLine(motor);
+        if (const json* poles = member(motor_, "poles"))
+            choosePoles(motor, entryOf(motor.poles(), *poles, "motor.poles"));
+        chooseCategoryVoltageAndUnit(motor);
+        if (motor.powers().size() > 0)
+            motor.choosePower(0);
+        forward(motor, record);
+        motorData(record);
+        motorCurves(record);
+        Etapa4 load(record);
+        requireStarted(load);
+        offered.loadTypes = load.loadTypes().texts();
+        return offered;
+    }
+
 private:
     const json& section(const char* name)
     {
@@ -285,32 +338,46 @@ private:
     {
         Etapa1 step(record);
         requireStarted(step);
-        if (const json* line = member(motor_, "line")) {
-            int index = -1;
-            if (line->is_number()) {
-                const double code = line->get<double>();
-                index = step.lines().findLast([&](const std::string&, const MotorLine& l) {
-                    const auto value = parseRegional(l.code);
-                    return value && sameNumber(*value, code);
-                });
-                if (index < 0)
-                    index = entryOf(step.lines(), *line, "motor.line");
-            } else {
-                index = entryOf(step.lines(), *line, "motor.line");
-            }
-            chooseOnce(step.lines(), index, [&](int i) { step.chooseLine(i); });
-        }
+        chooseLine(step);
         if (const json* poles = member(motor_, "poles"))
-            chooseOnce(step.poles(), entryOf(step.poles(), *poles, "motor.poles"), [&](int i) { step.choosePoles(i); });
+            choosePoles(step, entryOf(step.poles(), *poles, "motor.poles"));
+        chooseCategoryVoltageAndUnit(step);
+        if (const json* power = member(motor_, "power"))
+            chooseOnce(step.powers(), entryOf(step.powers(), *power, "motor.power"), [&](int i) { step.choosePower(i); });
+        forward(step, record);
+    }
+
+    void chooseLine(Etapa1& step)
+    {
+        const json* line = member(motor_, "line");
+        if (!line)
+            return;
+        int index = -1;
+        if (line->is_number()) {
+            const double code = line->get<double>();
+            index = step.lines().findLast([&](const std::string&, const MotorLine& l) {
+                const auto value = parseRegional(l.code);
+                return value && sameNumber(*value, code);
+            });
+        }
+        if (index < 0)
+            index = entryOf(step.lines(), *line, "motor.line");
+        chooseOnce(step.lines(), index, [&](int i) { step.chooseLine(i); });
+    }
+
+    static void choosePoles(Etapa1& step, int entry)
+    {
+        chooseOnce(step.poles(), entry, [&](int i) { step.choosePoles(i); });
+    }
+
+    void chooseCategoryVoltageAndUnit(Etapa1& step)
+    {
         if (const json* category = member(motor_, "category"))
             chooseOnce(step.categories(), entryOf(step.categories(), *category, "motor.category"), [&](int i) { step.chooseCategory(i); });
         if (const json* voltage = member(motor_, "voltage"))
             chooseOnce(step.voltages(), entryOf(step.voltages(), *voltage, "motor.voltage"), [&](int i) { step.chooseVoltage(i); });
         if (const json* unit = member(motor_, "unit"))
             chooseOnce(step.units(), entryOf(step.units(), *unit, "motor.unit"), [&](int i) { step.chooseUnit(i); });
-        if (const json* power = member(motor_, "power"))
-            chooseOnce(step.powers(), entryOf(step.powers(), *power, "motor.power"), [&](int i) { step.choosePower(i); });
-        forward(step, record);
     }
 
     void motorData(clsPelgo& record)
@@ -463,11 +530,15 @@ private:
 
 } // namespace
 
-CaseResult runCase(const nlohmann::json& sizingCase)
+namespace {
+
+// Runs `work`, turning a case that stops into the result's outcome, field and message.
+template <class Result, class Work>
+Result guarded(Work work)
 {
-    CaseResult result;
+    Result result;
     try {
-        CaseRunner(sizingCase).run(result);
+        work(result);
     } catch (const Stop& stop) {
         result.outcome = stop.outcome;
         result.field = stop.field;
@@ -480,6 +551,24 @@ CaseResult runCase(const nlohmann::json& sizingCase)
         result.message = error.what();
     }
     return result;
+}
+
+} // namespace
+
+CaseResult runCase(const nlohmann::json& sizingCase)
+{
+    return guarded<CaseResult>([&](CaseResult& result) { CaseRunner(sizingCase).run(result); });
+}
+
+OfferedMotors offeredMotors(const nlohmann::json& templateCase)
+{
+    return guarded<OfferedMotors>(
+        [&](OfferedMotors& result) { result.powers = CaseRunner(templateCase).offeredPowers(); });
+}
+
+CaseChoices caseChoices(const nlohmann::json& sizingCase)
+{
+    return guarded<CaseChoices>([&](CaseChoices& result) { result = CaseRunner(sizingCase).choices(); });
 }
 
 int exitStatus(Outcome outcome)

@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace pelgo::size {
 
@@ -40,6 +41,34 @@ struct CaseResult {
 };
 
 CaseResult runCase(const nlohmann::json& sizingCase);
+
+// The rated powers the motor selection screen offers for one number of poles.
+struct OfferedPowers {
+    std::string poles;               // the entry of the poles list
+    std::vector<std::string> powers; // the entries of the power list, in the case's unit
+};
+
+struct OfferedMotors {
+    Outcome outcome = Outcome::Sized; // Sized when the lists could be read
+    std::string field;
+    std::string message;
+    std::vector<OfferedPowers> powers;
+};
+
+// The motors a case's line offers, its power left aside: the case's number
+// of poles, or every one for "poles": "all".
+OfferedMotors offeredMotors(const nlohmann::json& templateCase);
+
+// The motor lines and load types the screens offer for a case's language and
+// market (what a sweep over every line and load walks through).
+struct CaseChoices {
+    Outcome outcome = Outcome::Sized;
+    std::string field;
+    std::string message;
+    std::vector<std::string> lines;
+    std::vector<std::string> loadTypes;
+};
+CaseChoices caseChoices(const nlohmann::json& sizingCase);
 
 // The exit status of a case's outcome.
 int exitStatus(Outcome outcome);

@@ -173,7 +173,7 @@ std::string sizingFileText(const SizingFile& file, const std::string& programVer
     }
     document["sizings"] = std::move(sizings);
     // Texts typed by a user may hold anything; a bad byte must not stop a save.
-    return document.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    return jsonText(document, 2) + "\n";
 }
 
 std::string writeSizingFile(const std::filesystem::path& path, const SizingFile& file,

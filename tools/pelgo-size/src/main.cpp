@@ -7,8 +7,10 @@
 #include "SettingsGraphs.h"
 #include "SizingCase.h"
 #include "SizingFile.h"
+#include "TableOutput.h"
 
 #include "pelgo/ProgramFolder.h"
+#include "pelgo/Text.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,6 +32,8 @@ const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--update-results] [--data FOLDER] FILE.pelgo
                                                   size every sizing of a sizing file, in its order
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
+  pelgo-size --table [--format text|csv|jsonl|html] [--jobs N] [--data FOLDER] CASE.json
+                                                  every motor of the case's line sized for its load
   pelgo-size --settings-page FILE.html CASE.json  also write the printable device settings page
   pelgo-size --report PAGE.html CASE.json         also write the printable report of the case
   pelgo-size --help
@@ -76,8 +80,12 @@ stderr); 3 the sizing failed (the engine's message); 4 a fault in the data
 files (file and element); 5 a --settings-page or --report page cannot be
 written (the path and the reason).
 In --batch mode every input line gives one output line, {"ok": false, "error":
-{...}} for a case that fails, and the exit status is 0; cases are sized on
-N threads (default: one per processor), the answers keep the input's order.
+{...}} for a line that fails (not JSON, empty, a refused value, ...); cases are
+sized on N threads (default: one per processor), the answers keep the input's
+order and are written as they are ready. The exit status is 0 when every line
+was sized, else the highest status of a failed line.
+--table takes the case as a template: its "power" is ignored, "poles" may be
+"all"; one table per number of poles (CSV and JSON Lines numbers use a point).
 --data FOLDER reads the XML folder of another installation.
 
 A sizing file (.pelgo, saved by the wizard) holds several cases:
@@ -89,28 +97,8 @@ Each sizing is sized in the file's order; --json prints a list of answers;
 
 int fail(const std::string& message, int status)
 {
-    std::cerr << "pelgo-size: " << message << "\n";
+    std::cerr << "pelgo-size: " << pelgo::validUtf8(message) << "\n";
     return status;
-}
-
-// Reads the input in blocks so that answers stream out while a long input
-// is still being sized.
-int runBatch(unsigned jobs)
-{
-    constexpr std::size_t kBlock = 256;
-    std::vector<std::string> block;
-    std::string line;
-    bool more = true;
-    while (more) {
-        block.clear();
-        while (block.size() < kBlock && (more = static_cast<bool>(std::getline(std::cin, line))))
-            if (line.find_first_not_of(" \t\r") != std::string::npos)
-                block.push_back(line);
-        for (const std::string& answer : pelgo::size::answerLines(block, jobs))
-            std::cout << answer << "\n";
-        std::cout.flush();
-    }
-    return 0;
 }
 
 // What the command line asks for besides the case.
@@ -139,7 +127,7 @@ int runProject(const std::string& path, const Options& options)
         const auto result = pelgo::size::runCase(sizing.sizingCase);
         sizing.results = pelgo::size::lastResults(result);
         if (result.outcome != Outcome::Sized) {
-            std::cerr << "pelgo-size: " << sizing.name << ": " << pelgo::size::errorText(result) << "\n";
+            std::cerr << "pelgo-size: " << pelgo::validUtf8(sizing.name + ": " + pelgo::size::errorText(result)) << "\n";
             if (status == 0)
                 status = pelgo::size::exitStatus(result.outcome);
         }
@@ -157,7 +145,7 @@ int runProject(const std::string& path, const Options& options)
         }
     }
     if (options.asJson)
-        std::cout << answers.dump(2, ' ', false, json::error_handler_t::replace) << "\n";
+        std::cout << pelgo::size::jsonText(answers, 2) << "\n";
     if (options.updateResults) {
         const std::string error = pelgo::size::writeSizingFile(path, *read.file, PELGO_VERSION);
         if (!error.empty())
@@ -172,23 +160,14 @@ int runOne(const std::string& path, const Options& options)
         return runProject(path, options);
     if (options.updateResults)
         return fail("--update-results takes a sizing file (.pelgo)", 1);
-    json sizingCase;
-    try {
-        if (path == "-") {
-            sizingCase = json::parse(std::cin);
-        } else {
-            std::ifstream file(path);
-            if (!file)
-                return fail("cannot read " + path, 1);
-            sizingCase = json::parse(file);
-        }
-    } catch (const json::parse_error& error) {
-        return fail(path + ": " + error.what(), 1);
-    }
+    const pelgo::size::CaseFile read = pelgo::size::readCaseFile(path);
+    if (!read.error.empty())
+        return fail(read.error, 1);
+    const json& sizingCase = read.sizingCase;
     const auto result = pelgo::size::runCase(sizingCase);
     if (result.outcome != Outcome::Sized) {
         if (options.asJson)
-            std::cout << pelgo::size::screensJson(result).dump(2) << "\n";
+            std::cout << pelgo::size::jsonText(pelgo::size::screensJson(result), 2) << "\n";
         return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
     }
     if (!options.settingsPage.empty()) {
@@ -201,7 +180,7 @@ int runOne(const std::string& path, const Options& options)
             return fail(written.message, written.status);
     }
     if (options.asJson)
-        std::cout << pelgo::size::screensJson(result).dump(2) << "\n";
+        std::cout << pelgo::size::jsonText(pelgo::size::screensJson(result), 2) << "\n";
     else
         std::cout << pelgo::size::resultText(result);
     return 0;
@@ -221,6 +200,8 @@ int main(int argc, char** argv)
 
     Options options;
     bool batch = false;
+    bool table = false;
+    std::string tableFormat = "text";
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
     std::string reportPage;
@@ -235,6 +216,10 @@ int main(int argc, char** argv)
             options.updateResults = true;
         } else if (arg == "--batch") {
             batch = true;
+        } else if (arg == "--table") {
+            table = true;
+        } else if (arg == "--format" && i + 1 < argc) {
+            tableFormat = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
             const int requested = std::atoi(argv[++i]);
             if (requested < 1)
@@ -253,10 +238,14 @@ int main(int argc, char** argv)
         }
     }
     try {
-        if (batch)
-            return runBatch(jobs);
+        if (batch) {
+            std::ios::sync_with_stdio(false);
+            return pelgo::size::runBatch(std::cin, std::cout, jobs);
+        }
         if (path.empty())
             return fail("no case given (see --help)", 1);
+        if (table)
+            return pelgo::size::tableCommand(path, tableFormat, jobs);
         return runOne(path, options);
     } catch (const std::exception& error) {
         return fail(error.what(), 1);

@@ -5,9 +5,11 @@
 
 #include "../../../lib/tests/TestSupport.h"
 
+#include "ProgramRun.h"
 #include "Report.h"
 #include "SizingCase.h"
 
+#include "pelgo/Text.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <gtest/gtest.h>
@@ -256,28 +258,8 @@ TEST_F(PelgoSize, TextLooksLikeTheResultsScreen)
 }
 
 // The program itself: exit statuses, stderr and the batch mode.
-struct ProgramRun {
-    int status;
-    std::string output;
-};
-
-ProgramRun runProgram(const std::string& arguments, const std::string& input = "")
-{
-    const std::string inputFile = (fs::temp_directory_path() / "pelgo-size-test-input.jsonl").string();
-    std::ofstream(inputFile) << input;
-    const std::string command = "LC_ALL=C " + std::string(PELGO_PROGRAM_DIR) + "/pelgo-size --data " +
-                                test::shippedData() + " " + arguments + " < " + inputFile + " 2>&1";
-    ProgramRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    char buffer[4096];
-    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using test::runProgram;
+using test::ProgramRun;
 
 TEST(PelgoSizeProgram, ExitStatusTellsWhatHappened)
 {
@@ -288,7 +270,7 @@ TEST(PelgoSizeProgram, ExitStatusTellsWhatHappened)
 
     const ProgramRun invalid = runProgram("-", R"({"language": "ENG", "market": "IEC", "motor": {"power": 30, "efficiency": 20}})");
     EXPECT_EQ(invalid.status, 2);
-    EXPECT_EQ(invalid.output.rfind("pelgo-size: motor.efficiency: ", 0), 0u) << invalid.output;
+    EXPECT_EQ(invalid.errors.rfind("pelgo-size: motor.efficiency: ", 0), 0u) << invalid.errors;
 
     const ProgramRun failed = runProgram(
         "-", R"({"motor": {"power": 315}, "load": {"type": "Centrifugal fan – damper open", "inertia": 40,
@@ -302,6 +284,19 @@ TEST(PelgoSizeProgram, ExitStatusTellsWhatHappened)
     EXPECT_NE(help.output.find("\"installation\""), std::string::npos);
 }
 
+TEST(PelgoSizeProgram, ASingleCaseThatIsNotJsonGetsAClearMessage)
+{
+    for (const std::string input : {"ƇʿÞƱ˨ȝäǁǼ|˹ŕ", "{\"load\": {\"reference\": \"Caf\xe9\"}}", "\xff\xfe", ""}) {
+        for (const char* options : {"-", "--json -"}) {
+            const ProgramRun run = runProgram(options, input);
+            EXPECT_EQ(run.status, 1) << options << " " << input;
+            EXPECT_EQ(run.errors.rfind("pelgo-size: -: not a JSON case: ", 0), 0u) << run.errors;
+            EXPECT_EQ(validUtf8(run.errors), run.errors);
+            EXPECT_EQ(run.output, "");
+        }
+    }
+}
+
 TEST(PelgoSizeProgram, BatchAnswersEveryLineAndGoesOn)
 {
     const std::string input = R"({"language": "ENG", "market": "IEC", "motor": {"power": 30}}
@@ -310,17 +305,21 @@ not json
 {"language": "ENG", "market": "IEC", "motor": {"power": 30, "poles": 3}}
 {"language": "ENG", "market": "IEC", "motor": {"power": 45}}
 )";
-    const ProgramRun run = runProgram("--batch", input);
-    EXPECT_EQ(run.status, 0);
-    std::istringstream lines(run.output);
-    std::vector<json> results;
-    for (std::string line; std::getline(lines, line);)
-        results.push_back(json::parse(line));
-    ASSERT_EQ(results.size(), 4u) << run.output;
-    EXPECT_TRUE(results[0]["ok"].get<bool>());
-    EXPECT_EQ(results[1]["error"]["kind"], "case");
-    EXPECT_EQ(results[2]["error"]["field"], "motor.poles");
-    EXPECT_TRUE(results[3]["ok"].get<bool>());
+    for (const char* jobs : {"--jobs 1", "--jobs 2"}) {
+        const ProgramRun run = runProgram(std::string("--batch ") + jobs, input);
+        EXPECT_EQ(run.status, 2) << jobs << ": the highest status of a failed line";
+        EXPECT_EQ(run.errors, "");
+        std::istringstream lines(run.output);
+        std::vector<json> results;
+        for (std::string line; std::getline(lines, line);)
+            results.push_back(json::parse(line));
+        ASSERT_EQ(results.size(), 5u) << run.output;
+        EXPECT_TRUE(results[0]["ok"].get<bool>());
+        EXPECT_EQ(results[1]["error"]["kind"], "case");
+        EXPECT_EQ(results[2]["error"]["kind"], "case") << "an empty line is answered too";
+        EXPECT_EQ(results[3]["error"]["field"], "motor.poles");
+        EXPECT_TRUE(results[4]["ok"].get<bool>());
+    }
 }
 
 TEST(PelgoSizeProgram, SizesEverySizingOfASizingFileInItsOrder)
