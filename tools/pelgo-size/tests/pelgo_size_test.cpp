@@ -383,7 +383,7 @@ TEST(PelgoSizeProgram, ReportWritesThePageOfTheCaseAndNamesAPageItCannotWrite)
     std::ofstream(fs::temp_directory_path() / "pelgo-size-test-report.html") << "a file, not a folder";
     const ProgramRun refused = runProgram("--report " + blocked + " " + PELGO_SOURCE_DIR + "/examples/pump.json");
     EXPECT_EQ(refused.status, 5);
-    EXPECT_NE(refused.output.find(blocked), std::string::npos) << refused.output;
+    EXPECT_NE(refused.errors.find(blocked), std::string::npos) << refused.errors;
     fs::remove(fs::temp_directory_path() / "pelgo-size-test-report.html");
 }
 
