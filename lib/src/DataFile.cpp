@@ -32,6 +32,10 @@ public:
     Parsed load(const std::string& path)
     {
         const std::optional<Identity> identity = identityOf(path);
+        // A folder or a device where a data file should be: the XML reader
+        // would try to read it whole.
+        if (identity && !identity->regularFile)
+            return {nullptr, "not a file"};
         if (identity) {
             const std::lock_guard lock(mutex_);
             if (const auto kept = documents_.find(path); kept != documents_.end() && kept->second.identity == *identity)
@@ -56,6 +60,7 @@ private:
     struct Identity {
         std::int64_t size = 0, seconds = 0, nanoseconds = 0;
         std::uint64_t device = 0, fileNumber = 0;
+        bool regularFile = true;
         bool operator==(const Identity&) const = default;
     };
     struct Kept {
@@ -73,7 +78,7 @@ private:
             return std::nullopt;
         return Identity{static_cast<std::int64_t>(status.st_size), static_cast<std::int64_t>(status.st_mtim.tv_sec),
                         static_cast<std::int64_t>(status.st_mtim.tv_nsec), static_cast<std::uint64_t>(status.st_dev),
-                        static_cast<std::uint64_t>(status.st_ino)};
+                        static_cast<std::uint64_t>(status.st_ino), S_ISREG(status.st_mode)};
     }
 
     // A parsed file with the index of its elements, enrolled for as long as it lives.

@@ -117,6 +117,16 @@ TEST_F(ChangingFile, LoadsShareOneParseUntilTheFileChanges)
     EXPECT_EQ(value(), "back");
 }
 
+TEST_F(ChangingFile, AFolderWhereTheFileShouldBeDoesNotLoad)
+{
+    ProgramFolderGuard guard(folder_.string());
+    std::filesystem::create_directories(file_);
+    const DataFile file("Dados.xml");
+    EXPECT_FALSE(file.loaded());
+    EXPECT_EQ(file.loadError(), "not a file");
+    EXPECT_THROW((void)file.requireRoot(), DataError);
+}
+
 TEST_F(ChangingFile, ThreadsLoadWhileTheFileIsReplaced)
 {
     ProgramFolderGuard guard(folder_.string());
