@@ -1,5 +1,6 @@
 // Pelgo_CD: the soft-starter sizing wizard.
 
+#include "Desktop.h"
 #include "Style.h"
 #include "frmMDI.h"
 
@@ -10,24 +11,9 @@
 #include <locale>
 #include <stdexcept>
 
-namespace {
-
-// A desktop program: without a display say how to run it instead of failing
-// inside the toolkit.
-bool displayAvailable()
-{
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
-} // namespace
-
 int main(int argc, char* argv[])
 {
-    if (!displayAvailable()) {
+    if (!pelgo::app::displayAvailable()) {
         std::fputs("Pelgo_CD needs a graphical display. Without one, run it inside a virtual display:\n"
                    "  xvfb-run -a -s \"-screen 0 1280x800x24\" build/Pelgo/Pelgo_CD\n",
                    stderr);

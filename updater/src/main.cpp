@@ -1,6 +1,7 @@
 // Pelgo_Download: brings the installation's data files up to date, in its
 // window or, with --update, from a script.
 
+#include "Desktop.h"
 #include "Style.h"
 #include "UpdateCommand.h"
 #include "frmDownload.h"
@@ -9,19 +10,6 @@
 
 #include <cstdlib>
 #include <iostream>
-
-namespace {
-
-bool displayAvailable()
-{
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -38,7 +26,7 @@ int main(int argc, char* argv[])
     if (line.update)
         return pelgo::updater::runUpdateCommand(line.language, std::cout, std::cerr);
 
-    if (!displayAvailable()) {
+    if (!pelgo::app::displayAvailable()) {
         std::cerr << "Pelgo_Download needs a graphical display; without one, update from the command line:\n"
                      "  Pelgo_Download --update [--language CODE]\n";
         return 1;
