@@ -126,7 +126,7 @@ private slots:
 
         mdi.router().screen(0)->findChild<ImageButton*>(QStringLiteral("imgAcessar"))->click();
         settle();
-        save(&mdi, QStringLiteral("05_step1_not_yet"));
+        save(&mdi, QStringLiteral("05_step1_from_opening"));
 
         mdi.router().registerScreen(2, [](frmMDI& owner, int n) -> WizardScreen* { return new SampleStep(owner, n); });
         mdi.router().screen(1)->hide();
