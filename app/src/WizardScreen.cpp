@@ -1,5 +1,7 @@
 #include "WizardScreen.h"
 
+#include "pelgo/wizard/DataFiles.h"
+
 #include "AppText.h"
 #include "ImageButton.h"
 #include "Messages.h"
@@ -145,6 +147,7 @@ QString WizardScreen::helpLanguage() const { return idioma(); }
 bool WizardScreen::load()
 {
     try {
+        wizard::requireDataFiles(number_);
         inicia_ = iniciaStep();
         if (inicia_ != 0 && !codeIsNormal(inicia_)) {
             mostraMensagem(this, QStringLiteral("err: %1").arg(inicia_));

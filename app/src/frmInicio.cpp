@@ -5,6 +5,7 @@
 #include "Messages.h"
 #include "frmMDI.h"
 
+#include "pelgo/DataError.h"
 #include "pelgo/clsInicio.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -134,7 +135,9 @@ bool frmInicio::validate()
         return false; // nothing chosen yet: stay without a message
     standard_ = inicio_->Norma(static_cast<std::int16_t>(market));
     if (standard_.empty()) {
-        mostraMensagem(this, QStringLiteral("err 1"));
+        const DataError missing("Padrao_Mercado.xml",
+                                ss(cboMercado_->currentData().toString()) + ": the market's defaults are missing");
+        mostraMensagem(this, QStringLiteral("err 1\n\n") + dataErrorText(missing, languageCode()));
         return false;
     }
     return true;

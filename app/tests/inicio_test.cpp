@@ -142,7 +142,10 @@ private slots:
         startWizard();
         QCOMPARE(market(), QStringLiteral("U"));
         pressForward();
-        QCOMPARE(recorder.messages, QStringList{QStringLiteral("err 1")});
+        // The fixed "err 1", and which file and market are at fault.
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY(recorder.messages.first().startsWith(QStringLiteral("err 1")));
+        QVERIFY(recorder.messages.first().contains(QStringLiteral("Padrao_Mercado.xml: U")));
         QVERIFY(inicio() && inicio()->isVisible());
         QCOMPARE(mdi->pelgo().Mercado(), std::string());
     }

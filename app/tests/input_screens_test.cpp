@@ -416,19 +416,22 @@ private slots:
         QCOMPARE(wizard.shown(), wizard.screen(step - 1));
     }
 
-    // A list that its data file leaves empty stops forward with its message.
-    void anEmptyListStopsForward()
+    // A list that its data file leaves empty could only be refused, which the
+    // user cannot mend: the step does not start and the message names the file.
+    void anEmptyListIsADataError()
     {
         test::DataCopy data;
         QVERIFY(data.edit("Altitude.xml", "<m>", "<mx>"));
         QVERIFY(data.edit("Altitude.xml", "</m>", "</mx>"));
+        test::MessageRecorder messages;
         WizardDriver wizard;
-        QVERIFY(goTo(wizard, 5));
-        QCOMPARE(wizard.list(QStringLiteral("cmbAltitude"))->count(), 0);
+        QVERIFY(goTo(wizard, 4));
         wizard.forward();
-        QCOMPARE(wizard.shown(), wizard.screen(5));
-        QCOMPARE(wizard.message(), catalogueText(QStringLiteral("ENG"), "CONSISTEETAPA5", "MP_ALTITUDE"));
-        QCOMPARE(QApplication::focusWidget(), wizard.list(QStringLiteral("cmbAltitude")));
+        settle();
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages.first().contains(QStringLiteral("Altitude.xml")), qPrintable(messages.messages.first()));
+        QCOMPARE(wizard.screen(5), nullptr);
+        QCOMPARE(wizard.shown(), wizard.screen(4));
     }
 
     void everyCaptionAndValueFits_data()

@@ -1,5 +1,7 @@
 #include "pelgo/wizard/Etapa4.h"
 
+#include "pelgo/wizard/DataFiles.h"
+
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
@@ -33,6 +35,12 @@ Etapa4::Etapa4(const clsPelgo& record)
         startsPerHour_.add(std::to_string(logic_.NrPartidasHora()), logic_.NrPartidasHora());
     for (; !logic_.EOFIntervaloPartidas(); logic_.NextIntervaloPartidas())
         intervalUnits_.add(logic_.DsIntervaloPartidas(), toInt32(logic_.VlSegundos()));
+
+    // An empty list would only show up as a refusal the user cannot mend.
+    requireEntries(loadTypes_, "Carga.xml", "load types");
+    requireEntries(inertiaUnits_, "Unidade_Inercia_Eixo_Motor.xml", "inertia units");
+    requireEntries(startsPerHour_, "Numero_Partidas_Hora.xml", "starts per hour");
+    requireEntries(intervalUnits_, "Intervalo_Partidas.xml", "interval units");
 
     // The relative unit is the last one; the default inertia is such a multiple.
     chooseInertiaUnit(inertiaUnits_.size() - 1);

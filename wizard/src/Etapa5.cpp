@@ -1,5 +1,7 @@
 #include "pelgo/wizard/Etapa5.h"
 
+#include "pelgo/wizard/DataFiles.h"
+
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
@@ -63,6 +65,15 @@ Etapa5::Etapa5(const clsPelgo& record)
     controlVoltages_.select(0);
     connections_.select(0);
     byPass_.select(0);
+
+    // An empty list would only show up as a refusal the user cannot mend.
+    requireEntries(altitudeUnits_, "Altitude.xml", "altitude unit " + logic_.UnidadeAltitudePadrao(), true);
+    requireEntries(altitudes_, "Altitude.xml", "altitudes in " + logic_.UnidadeAltitudePadrao());
+    requireEntries(temperatureUnits_, "Temperatura.xml", "temperature unit " + logic_.UnidadeTemperaturaPadrao(), true);
+    requireEntries(temperatures_, "Temperatura.xml", "temperatures in " + logic_.UnidadeTemperaturaPadrao());
+    requireEntries(voltageDrops_, "Queda_Tensao_Partida.xml", "voltage drops");
+    requireEntries(controlVoltages_, "Tensao_Comando.xml", "control voltages");
+    requireEntries(connections_, "Ligacao_Motor.xml", "motor connections");
 }
 
 void Etapa5::chooseAltitudeUnit(int index)

@@ -1,0 +1,49 @@
+// Pelgo_CD's start as its main() does it, quitting as soon as the language
+// screen has been painted: what the start benchmark times.
+
+#include "Style.h"
+#include "WizardScreen.h"
+#include "frmFundo.h"
+#include "frmMDI.h"
+
+#include "pelgo/ProgramFolder.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <locale>
+#include <stdexcept>
+
+namespace {
+class QuitWhenPainted : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    try {
+        std::locale::global(std::locale(""));
+    } catch (const std::runtime_error&) {
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    pelgo::setProgramFolder(PELGO_PROGRAM_DIR); // the installed data, as beside Pelgo_CD
+    pelgo::app::applyWizardStyle(application);
+
+    pelgo::app::frmMDI window;
+    window.show();
+    window.start();
+    QuitWhenPainted quit;
+    pelgo::app::WizardScreen* language = window.router().screen(-1);
+    if (!language)
+        return 1;
+    language->installEventFilter(&quit);
+    return application.exec();
+}

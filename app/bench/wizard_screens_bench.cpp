@@ -1,0 +1,227 @@
+// Pelgo_CD's start against a minimal Qt Widgets program (both spawned, from
+// exec to their first window painted), each screen change of the path 1 to 6
+// (the step-6 sizing included) and the memory of a session going round
+// 1 -> 6 -> 1.
+
+#include "ImageButton.h"
+#include "Style.h"
+#include "WizardScreen.h"
+#include "frmFundo.h"
+#include "frmInicio.h"
+#include "frmMDI.h"
+
+#include "pelgo/ProgramFolder.h"
+
+#include <QApplication>
+#include <QComboBox>
+
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+using pelgo::app::WizardScreen;
+using pelgo::app::frmMDI;
+
+std::string benchFolder()
+{
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string self(path, length > 0 ? static_cast<std::size_t>(length) : 0);
+    return self.substr(0, self.rfind('/'));
+}
+
+void spawnAndWait(benchmark::State& state, const std::string& program)
+{
+    for (auto _ : state) {
+        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+        pid_t child = 0;
+        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
+            state.SkipWithError(("cannot start " + program).c_str());
+            return;
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError((program + " failed").c_str());
+            return;
+        }
+    }
+}
+
+void BM_StartMinimalWidgetsProgram(benchmark::State& state)
+{
+    spawnAndWait(state, benchFolder() + "/pelgo_start_probe_minimal");
+}
+BENCHMARK(BM_StartMinimalWidgetsProgram)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+void BM_StartPelgoCD(benchmark::State& state)
+{
+    spawnAndWait(state, benchFolder() + "/pelgo_start_probe_wizard");
+}
+BENCHMARK(BM_StartPelgoCD)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The wizard driven through its buttons, as in the shell tests.
+class Session {
+public:
+    Session()
+        : mdi_(std::make_unique<frmMDI>())
+    {
+        mdi_->show();
+        mdi_->start();
+        settle();
+    }
+
+    WizardScreen* screen(int number) { return mdi_->router().screen(number); }
+    bool shows(int number)
+    {
+        WizardScreen* target = screen(number);
+        return target && target->isVisible();
+    }
+    void press(int number, const char* button)
+    {
+        if (WizardScreen* target = screen(number))
+            if (auto* found = target->findChild<pelgo::app::ImageButton*>(QLatin1String(button)))
+                found->click();
+        settle();
+    }
+
+    // Language ENG, market IEC, through the opening to step 1 with a power.
+    bool toStep1()
+    {
+        auto* inicio = qobject_cast<pelgo::app::frmInicio*>(screen(-1));
+        if (!inicio)
+            return false;
+        inicio->idiomas()->setCurrentIndex(inicio->idiomas()->findData(QStringLiteral("ENG")));
+        inicio->mercados()->setCurrentIndex(inicio->mercados()->findData(QStringLiteral("IEC")));
+        press(-1, "imgbtAvancar");
+        press(0, "imgAcessar");
+        return choosePower();
+    }
+    bool choosePower()
+    {
+        WizardScreen* step1 = screen(1);
+        auto* powers = step1 ? step1->findChild<QComboBox*>(QStringLiteral("cmbPotenciaNominal")) : nullptr;
+        if (!powers || powers->count() < 4)
+            return false;
+        powers->setCurrentIndex(3);
+        settle();
+        return true;
+    }
+    // Forward from step, until the next screen is shown and painted.
+    bool forward(int step)
+    {
+        press(step, "imgbtAvancar");
+        if (!shows(step + 1))
+            return false;
+        screen(step + 1)->repaint();
+        return true;
+    }
+
+private:
+    std::unique_ptr<frmMDI> mdi_;
+};
+
+// Step N -> N + 1 (argument N), the next screen loaded afresh each time as on
+// a first pass; the way back is not timed.
+void BM_ScreenChange(benchmark::State& state)
+{
+    const int from = static_cast<int>(state.range(0));
+    Session session;
+    if (!session.toStep1()) {
+        state.SkipWithError("step 1 not reached");
+        return;
+    }
+    for (int step = 1; step < from; ++step)
+        if (!session.forward(step)) {
+            state.SkipWithError("path interrupted");
+            return;
+        }
+    for (auto _ : state) {
+        if (!session.forward(from)) {
+            state.SkipWithError("forward refused");
+            return;
+        }
+        state.PauseTiming();
+        session.press(from + 1, "imgbtVoltar");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ScreenChange)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
+
+long residentKilobytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        long value = 0;
+        if (key == "VmRSS:" && status >> value)
+            return value;
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+// 100 times round 1 -> 6 -> 1 (step 6's "start again"); the counters are the
+// resident memory after the first 10 rounds and its growth over the next 90.
+void BM_SessionMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Session session;
+        if (!session.toStep1()) {
+            state.SkipWithError("step 1 not reached");
+            return;
+        }
+        long afterWarmUp = 0;
+        for (int round = 1; round <= 100; ++round) {
+            for (int step = 1; step <= 5; ++step)
+                if (!session.forward(step)) {
+                    state.SkipWithError("path interrupted");
+                    return;
+                }
+            session.press(6, "imgbtVoltarInicio");
+            if (!session.shows(1) || !session.choosePower()) {
+                state.SkipWithError("start again did not reach step 1");
+                return;
+            }
+            if (round == 10)
+                afterWarmUp = residentKilobytes();
+        }
+        state.counters["rss_after_10_rounds_kB"] = static_cast<double>(afterWarmUp);
+        state.counters["growth_over_90_rounds_kB"] = static_cast<double>(residentKilobytes() - afterWarmUp);
+    }
+}
+BENCHMARK(BM_SessionMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication application(argc, argv);
+    pelgo::setProgramFolder(PELGO_PROGRAM_DIR);
+    pelgo::app::applyWizardStyle(application);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
