@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace pelgo::app {
 
 namespace {
@@ -123,8 +125,12 @@ ProjectList::ProjectList(SizingDocument& document, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(table_);
     layout->addLayout(buttons);
-    resize(720, 360);
     refill();
+    // Wide enough for every column, so no model is cut off.
+    int width = 2 * table_->frameWidth() + 2 * layout->contentsMargins().left();
+    for (int column = 0; column < table_->columnCount(); ++column)
+        width += table_->columnWidth(column);
+    resize(std::clamp(width + 24, 640, 1200), 360);
     table_->selectRow(std::max(document.currentIndex(), 0));
 }
 

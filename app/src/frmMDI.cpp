@@ -56,7 +56,13 @@ frmMDI::frmMDI()
     connect(qApp, &QApplication::focusChanged, document_, [this] { document_->refreshCaption(); });
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI()
+{
+    // The screens are destroyed after this body, moving the focus as they go:
+    // the document must not follow them into a half-destroyed window.
+    delete document_;
+    document_ = nullptr;
+}
 
 void frmMDI::start()
 {
