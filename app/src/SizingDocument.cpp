@@ -210,9 +210,14 @@ QString SizingDocument::displayName() const
 void SizingDocument::refreshCaption()
 {
     const QString title = qs(mdi_.pelgo().Titulo());
-    mdi_.setWindowTitle(title.isEmpty() ? displayName() + QStringLiteral("[*]")
-                                        : displayName() + QStringLiteral("[*] - ") + title);
-    mdi_.setWindowModified(isModified());
+    const bool modified = isModified();
+    // Until there is a file or something to save, the caption is the product's title alone.
+    if (path_.isEmpty() && openedName_.isEmpty() && !modified)
+        mdi_.setWindowTitle(title);
+    else
+        mdi_.setWindowTitle(title.isEmpty() ? displayName() + QStringLiteral("[*]")
+                                            : displayName() + QStringLiteral("[*] - ") + title);
+    mdi_.setWindowModified(modified);
 }
 
 std::optional<json> SizingDocument::currentCase() const

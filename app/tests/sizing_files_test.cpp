@@ -21,7 +21,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -67,6 +66,7 @@ class SizingFilesTest : public QObject {
 
     std::unique_ptr<frmMDI> mdi;
     std::unique_ptr<QTemporaryDir> folder;
+    QTemporaryDir settingsFolder;
     QList<SizingDocument::Answer> answers; // what the user answers to the unsaved question
     QStringList asked;
 
@@ -94,7 +94,9 @@ class SizingFilesTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        // Settings of this run only: two runs at once (two builds) must not share the recent files.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         QCoreApplication::setOrganizationName(QStringLiteral("pelgo-tests"));
         QCoreApplication::setApplicationName(QStringLiteral("sizing_files_test"));
         SizingDocument::setUnsavedQuestion([this](const QString& name) {
