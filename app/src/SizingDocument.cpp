@@ -423,6 +423,18 @@ bool SizingDocument::enterCase(const json& sizingCase, const clsPelgo& started)
         mdi_.router().setNextForm(static_cast<std::int16_t>(next));
         mdi_.router().route();
     }
+    // A pedestal or current limit of the user's own is kept in the file but
+    // not entered again here: say so rather than show other figures silently.
+    for (const char* key : {"pedestal", "current_limit"}) {
+        const auto own = sizingCase.find(key);
+        if (complete && own != sizingCase.end() && !own->is_null())
+            mostraMensagem(&mdi_, text("FAJUSTEPROPRIO", QStringLiteral("This sizing has a setting of its own (%1 = %2) "
+                                                                        "that opening does not apply again: the results "
+                                                                        "show the automatic setting. Use “New setting” "
+                                                                        "to type it again."))
+                                      .arg(QString::fromLatin1(key), qs(own->is_string() ? own->get<std::string>()
+                                                                                        : own->dump())));
+    }
     stoppedAtStep_ = !complete;
     if (complete)
         savedCase_ = currentCase();

@@ -364,6 +364,26 @@ private slots:
         QCOMPARE(readText(path), before);
     }
 
+    void ownSettingIsKeptAndNamed()
+    {
+        json sizingCase = test::exampleCase("pump");
+        sizingCase["pedestal"] = 50;
+        const QString path = inFolder(QStringLiteral("own.pelgo"));
+        pelgo::size::SizingFile file;
+        file.sizings.push_back({"P-1", sizingCase, json(), json::object()});
+        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0"), std::string());
+
+        test::MessageRecorder messages;
+        QVERIFY(document().openFile(path));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages[0].contains(QStringLiteral("pedestal = 50")));
+        typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("P-3"));
+        QVERIFY(document().save());
+        const auto read = pelgo::size::readSizingFile(path.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings[0].sizingCase["pedestal"].get<int>(), 50);
+    }
+
     void failedSaveLeavesTheOldFileWhole()
     {
         const QString path = inFolder(QStringLiteral("plant.pelgo"));
