@@ -79,6 +79,18 @@ public:
     // The widgets outlive the step: no handler may reach it from now on.
     ~StepScreen() override { binding().stop(); }
 
+    // The step class behind the screen; null until the screen has loaded.
+    const Step* stepClass() const { return step_.get(); }
+    // Enters values into the step as a user would (enterValues gets the
+    // step), then shows them; returns what enterValues returns.
+    template <class Enter>
+    auto enter(Enter enterValues)
+    {
+        auto result = enterValues(*step_);
+        binding().refresh();
+        return result;
+    }
+
 protected:
     Step& step() const { return *step_; }
 

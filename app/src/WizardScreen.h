@@ -70,6 +70,9 @@ public:
 
     static const QPixmap& backgroundPicture();
 
+    // The forward button pressed from outside the screen (opening a file).
+    void pressForward() { guarded([this] { onForward(); }); }
+
 protected:
     // ---- hooks for each screen ----
     // Creates the step class and calls its Inicia; returns its code.

@@ -3,6 +3,7 @@
 #include "AppText.h"
 #include "Messages.h"
 #include "ScreenTable.h"
+#include "SizingDocument.h"
 #include "WizardScreen.h"
 #include "frmFundo.h"
 #include "frmHelp.h"
@@ -10,6 +11,9 @@
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
 #include <QPainter>
 
 namespace pelgo::app {
@@ -34,17 +38,31 @@ protected:
 frmMDI::frmMDI()
     : pelgo_(std::make_unique<clsPelgo>()),
       router_(new frmFundo(*this)),
+      document_(new SizingDocument(*this)),
       screenArea_(new ScreenArea(this))
 {
     setObjectName(QStringLiteral("frmMDI"));
     screenArea_->setObjectName(QStringLiteral("screenArea"));
     screenArea_->setFixedSize(WizardScreen::kScreenSize);
     setCentralWidget(screenArea_);
-    setFixedSize(WizardScreen::kScreenSize);
+    document_->addMenu(*menuBar());
+    setFixedSize(WizardScreen::kScreenSize + QSize(0, menuBar()->sizeHint().height()));
     registerScreens(*router_);
+    // The caption's unsaved mark follows the screens and the fields the user leaves.
+    connect(router_, &frmFundo::opened, document_, [this] {
+        document_->retranslate();
+        document_->refreshCaption();
+    });
+    connect(qApp, &QApplication::focusChanged, document_, [this] { document_->refreshCaption(); });
 }
 
-frmMDI::~frmMDI() = default;
+frmMDI::~frmMDI()
+{
+    // The screens are destroyed after this body, moving the focus as they go:
+    // the document must not follow them into a half-destroyed window.
+    delete document_;
+    document_ = nullptr;
+}
 
 void frmMDI::start()
 {
@@ -61,13 +79,21 @@ void frmMDI::setTitleLanguage(const QString& code)
     } catch (const DataError& error) {
         mostraMensagem(this, dataErrorText(error, code));
     }
-    setWindowTitle(qs(pelgo_->Titulo()));
+    document_->refreshCaption();
 }
 
 QString frmMDI::textLanguage() const
 {
     const QString chosen = qs(pelgo_->Idioma());
     return chosen.isEmpty() ? titleLanguage_ : chosen;
+}
+
+void frmMDI::closeEvent(QCloseEvent* event)
+{
+    if (document_->confirmLeave())
+        event->accept();
+    else
+        event->ignore();
 }
 
 frmHelp& frmMDI::help()

@@ -1,7 +1,8 @@
 #pragma once
 
 // The main window: hosts one wizard screen at a time at its top-left corner
-// and owns the one sizing record for the whole run.
+// under the File menu, and owns the one sizing record for the whole run and
+// the sizing file it is saved in.
 
 #include <QMainWindow>
 
@@ -15,6 +16,7 @@ namespace pelgo::app {
 
 class frmFundo;
 class frmHelp;
+class SizingDocument;
 
 class frmMDI : public QMainWindow {
     Q_OBJECT
@@ -27,6 +29,7 @@ public:
 
     clsPelgo& pelgo() { return *pelgo_; }
     frmFundo& router() { return *router_; }
+    SizingDocument& document() { return *document_; }
     frmHelp& help(); // created on first use
     bool hasHelp() const { return help_ != nullptr; }
     QWidget* screenArea() const { return screenArea_; }
@@ -38,10 +41,15 @@ public:
     // is one, else the language of the title.
     QString textLanguage() const;
 
+protected:
+    // Unsaved changes are asked about before the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     std::unique_ptr<clsPelgo> pelgo_;
     frmFundo* router_;
     frmHelp* help_ = nullptr;
+    SizingDocument* document_;
     QWidget* screenArea_;
     QString titleLanguage_;
 };

@@ -19,7 +19,9 @@
 #include "frmInicio.h"
 #include "frmImpressaoPelgo.h"
 #include "frmMDI.h"
+#include "ProjectList.h"
 #include "ReportPrinting.h"
+#include "SizingDocument.h"
 
 #include "SizingCase.h"
 
@@ -33,6 +35,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QWebEngineView>
 
@@ -332,6 +336,39 @@ private slots:
             QCOMPARE(writePdfOfPage(page, folder + QStringLiteral("/22_report_") + suffix + QStringLiteral(".pdf")),
                      QString());
         }
+    }
+
+    // The File menu over an opened example, and the project list of the
+    // plant example, in each language.
+    void sizingFiles_data() { resultScreens_data(); }
+
+    void sizingFiles()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, language);
+        frmMDI mdi;
+        mdi.show();
+        mdi.start();
+        settle();
+        QVERIFY(mdi.document().openFile(QStringLiteral(PELGO_SOURCE_DIR "/examples/") + example + ".json"));
+        settle();
+        auto* menu = mdi.menuBar()->findChild<QMenu*>(QStringLiteral("mnuArquivo"));
+        QVERIFY(menu);
+        menu->popup(mdi.mapToGlobal(QPoint(0, mdi.menuBar()->height())));
+        settle();
+        save(&mdi, QStringLiteral("30_file_window_%1").arg(language));
+        save(menu, QStringLiteral("31_file_menu_%1").arg(language));
+        menu->hide();
+
+        SizingDocument::setProjectChooser([&](SizingDocument& document) {
+            ProjectList list(document, &mdi);
+            list.show();
+            settle();
+            save(&list, QStringLiteral("32_project_list_%1").arg(language));
+            return -1;
+        });
+        mdi.document().openFile(QStringLiteral(PELGO_SOURCE_DIR "/examples/plant.pelgo"));
+        SizingDocument::setProjectChooser({});
     }
 };
 

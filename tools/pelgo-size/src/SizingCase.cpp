@@ -287,7 +287,6 @@ public:
         return offered;
     }
 
-private:
     const json& section(const char* name)
     {
         static const json none = json::object();
@@ -338,13 +337,18 @@ private:
     {
         Etapa1 step(record);
         requireStarted(step);
+        enter(step);
+        forward(step, record);
+    }
+
+    void enter(Etapa1& step)
+    {
         chooseLine(step);
         if (const json* poles = member(motor_, "poles"))
             choosePoles(step, entryOf(step.poles(), *poles, "motor.poles"));
         chooseCategoryVoltageAndUnit(step);
         if (const json* power = member(motor_, "power"))
             chooseOnce(step.powers(), entryOf(step.powers(), *power, "motor.power"), [&](int i) { step.choosePower(i); });
-        forward(step, record);
     }
 
     void chooseLine(Etapa1& step)
@@ -384,6 +388,12 @@ private:
     {
         Etapa2 step(record);
         requireStarted(step);
+        enter(step);
+        forward(step, record);
+    }
+
+    void enter(Etapa2& step)
+    {
         if (const json* value = member(motor_, "power_factor")) {
             step.powerFactor = typed(*value, "motor.power_factor");
             step.leavePowerFactor();
@@ -406,13 +416,18 @@ private:
             step.lockedRotorTime = typed(*value, "motor.locked_rotor_time");
         if (const json* value = member(motor_, "inertia"))
             step.inertia = typed(*value, "motor.inertia");
-        forward(step, record);
     }
 
     void motorCurves(clsPelgo& record)
     {
         Etapa3 step(record);
         requireStarted(step);
+        enter(step);
+        forward(step, record);
+    }
+
+    void enter(Etapa3& step)
+    {
         bool newValues = false;
         if (const json* value = member(motor_, "cp_cn")) {
             step.lockedRotorTorque = typed(*value, "motor.cp_cn");
@@ -430,13 +445,18 @@ private:
             step.estimate();
         typedPoints(motor_, "torque_curve", "motor.", step.torquePoints);
         typedPoints(motor_, "current_curve", "motor.", step.currentPoints);
-        forward(step, record);
     }
 
     void loadData(clsPelgo& record)
     {
         Etapa4 step(record);
         requireStarted(step);
+        enter(step);
+        forward(step, record);
+    }
+
+    void enter(Etapa4& step)
+    {
         if (const json* value = member(load_, "type"))
             chooseOnce(step.loadTypes(), positionOrEntry(step.loadTypes(), *value, "load.type"), [&](int i) { step.chooseLoadType(i); });
         if (const json* value = member(load_, "reference"))
@@ -454,13 +474,18 @@ private:
         if (const json* value = member(load_, "duty_factor"))
             step.dutyFactor = typed(*value, "load.duty_factor");
         typedPoints(load_, "torque_curve", "load.", step.torquePoints);
-        forward(step, record);
     }
 
     void installation(clsPelgo& record)
     {
         Etapa5 step(record);
         requireStarted(step);
+        enter(step);
+        forward(step, record);
+    }
+
+    void enter(Etapa5& step)
+    {
         const json& in = installation_;
         if (const json* value = member(in, "altitude_unit"))
             chooseOnce(step.altitudeUnits(), entryOf(step.altitudeUnits(), *value, "installation.altitude_unit"), [&](int i) { step.chooseAltitudeUnit(i); });
@@ -484,7 +509,6 @@ private:
             else
                 chooseOnce(step.byPass(), entryOf(step.byPass(), *value, "installation.bypass"), [&](int i) { step.chooseByPass(i); });
         }
-        forward(step, record);
     }
 
     // Step 6, then a pedestal (step 7) and a current limit (step 8) of the
@@ -524,6 +548,7 @@ private:
                 t.ResumoDados(), t.Motor(), t.Gerais(), t.Carga()};
     }
 
+private:
     const json& case_;
     json motor_, load_, installation_;
 };
@@ -569,6 +594,85 @@ OfferedMotors offeredMotors(const nlohmann::json& templateCase)
 CaseChoices caseChoices(const nlohmann::json& sizingCase)
 {
     return guarded<CaseChoices>([&](CaseChoices& result) { result = CaseRunner(sizingCase).choices(); });
+}
+
+template <class Step>
+static Entered enterInto(Step& step, const nlohmann::json& sizingCase)
+{
+    return guarded<Entered>([&](Entered&) { CaseRunner(sizingCase).enter(step); });
+}
+
+Entered enterCase(wizard::Etapa1& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
+Entered enterCase(wizard::Etapa2& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
+Entered enterCase(wizard::Etapa3& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
+Entered enterCase(wizard::Etapa4& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
+Entered enterCase(wizard::Etapa5& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
+
+namespace {
+
+template <class Value>
+void putChoice(nlohmann::json& section, const char* key, const wizard::ChoiceField<Value>& list)
+{
+    if (list.hasSelection())
+        section[key] = list.text();
+}
+
+template <std::size_t N>
+nlohmann::json points(const std::array<std::string, N>& typedPoints)
+{
+    return nlohmann::json(std::vector<std::string>(typedPoints.begin(), typedPoints.end()));
+}
+
+} // namespace
+
+nlohmann::json caseOfSteps(const std::string& language, const std::string& market, const WizardSteps& steps)
+{
+    using nlohmann::json;
+    json motor = json::object();
+    putChoice(motor, "line", steps.motor.lines());
+    putChoice(motor, "poles", steps.motor.poles());
+    putChoice(motor, "category", steps.motor.categories());
+    putChoice(motor, "voltage", steps.motor.voltages());
+    putChoice(motor, "unit", steps.motor.units());
+    putChoice(motor, "power", steps.motor.powers());
+    motor["power_factor"] = steps.motorData.powerFactor;
+    motor["efficiency"] = steps.motorData.efficiency;
+    motor["rated_current"] = steps.motorData.ratedCurrent;
+    putChoice(motor, "service_factor", steps.motorData.serviceFactors());
+    if (steps.motorData.answerVisible())
+        motor["use_service_factor"] = steps.motorData.answers().selected() == wizard::Etapa2::kAnswerYes;
+    motor["locked_rotor_time"] = steps.motorData.lockedRotorTime;
+    motor["inertia"] = steps.motorData.inertia;
+    motor["cp_cn"] = steps.motorCurves.lockedRotorTorque;
+    motor["cmax_cn"] = steps.motorCurves.breakdownTorque;
+    motor["ip_in"] = steps.motorCurves.lockedRotorCurrent;
+    motor["torque_curve"] = points(steps.motorCurves.torquePoints);
+    motor["current_curve"] = points(steps.motorCurves.currentPoints);
+
+    json load = json::object();
+    putChoice(load, "type", steps.load.loadTypes());
+    load["reference"] = steps.load.reference;
+    putChoice(load, "inertia_unit", steps.load.inertiaUnits());
+    load["inertia"] = steps.load.inertia;
+    putChoice(load, "starts_per_hour", steps.load.startsPerHour());
+    putChoice(load, "interval_unit", steps.load.intervalUnits());
+    load["interval"] = steps.load.interval;
+    load["duty_factor"] = steps.load.dutyFactor;
+    load["torque_curve"] = points(steps.load.torquePoints);
+
+    json installation = json::object();
+    putChoice(installation, "altitude_unit", steps.installation.altitudeUnits());
+    putChoice(installation, "altitude", steps.installation.altitudes());
+    putChoice(installation, "temperature_unit", steps.installation.temperatureUnits());
+    putChoice(installation, "temperature", steps.installation.temperatures());
+    putChoice(installation, "supply_voltage", steps.installation.supplyVoltages());
+    putChoice(installation, "voltage_drop", steps.installation.voltageDrops());
+    putChoice(installation, "control_voltage", steps.installation.controlVoltages());
+    putChoice(installation, "connection", steps.installation.connections());
+    putChoice(installation, "bypass", steps.installation.byPass());
+
+    return json{{"language", language}, {"market", market}, {"motor", motor}, {"load", load},
+                {"installation", installation}};
 }
 
 int exitStatus(Outcome outcome)

@@ -6,6 +6,11 @@
 // screen shows, and every value given passes the screen's validation.
 
 #include "pelgo/clsPelgo.h"
+#include "pelgo/wizard/Etapa1.h"
+#include "pelgo/wizard/Etapa2.h"
+#include "pelgo/wizard/Etapa3.h"
+#include "pelgo/wizard/Etapa4.h"
+#include "pelgo/wizard/Etapa5.h"
 #include "pelgo/wizard/Etapa6.h"
 
 #include <nlohmann/json.hpp>
@@ -69,6 +74,35 @@ struct CaseChoices {
     std::vector<std::string> loadTypes;
 };
 CaseChoices caseChoices(const nlohmann::json& sizingCase);
+
+// The values a case gives for one input step, entered into the step class
+// the way a user enters them (the wizard's screens open a case with these).
+// Not Sized when a value is refused or no longer offered: the case's key and
+// the message.
+struct Entered {
+    Outcome outcome = Outcome::Sized;
+    std::string field;
+    std::string message;
+    bool ok() const { return outcome == Outcome::Sized; }
+};
+Entered enterCase(wizard::Etapa1& step, const nlohmann::json& sizingCase);
+Entered enterCase(wizard::Etapa2& step, const nlohmann::json& sizingCase);
+Entered enterCase(wizard::Etapa3& step, const nlohmann::json& sizingCase);
+Entered enterCase(wizard::Etapa4& step, const nlohmann::json& sizingCase);
+Entered enterCase(wizard::Etapa5& step, const nlohmann::json& sizingCase);
+
+// The input steps as a user left them.
+struct WizardSteps {
+    const wizard::Etapa1& motor;
+    const wizard::Etapa2& motorData;
+    const wizard::Etapa3& motorCurves;
+    const wizard::Etapa4& load;
+    const wizard::Etapa5& installation;
+};
+
+// The case that enters the steps' values again: every list by the text it
+// shows and every box as typed.
+nlohmann::json caseOfSteps(const std::string& language, const std::string& market, const WizardSteps& steps);
 
 // The exit status of a case's outcome.
 int exitStatus(Outcome outcome);

@@ -1,0 +1,559 @@
+#include "SizingDocument.h"
+
+#include "AppText.h"
+#include "InputScreen.h"
+#include "Messages.h"
+#include "ProjectList.h"
+#include "WizardScreen.h"
+#include "frmFundo.h"
+#include "frmMDI.h"
+
+#include "pelgo/clsPelgo.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+
+namespace pelgo::app {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kFirstInputStep = 1;
+constexpr int kLastInputStep = 5;
+constexpr int kResultsStep = 6;
+constexpr int kRecentFiles = 8;
+const QString kRecentKey = QStringLiteral("files/recent");
+
+SizingDocument::PathChooser& pathChooser()
+{
+    static SizingDocument::PathChooser chooser;
+    return chooser;
+}
+SizingDocument::UnsavedQuestion& unsavedQuestion()
+{
+    static SizingDocument::UnsavedQuestion question;
+    return question;
+}
+SizingDocument::ProjectChooser& projectChooser()
+{
+    static SizingDocument::ProjectChooser chooser;
+    return chooser;
+}
+
+template <class Step>
+const Step* stepOf(frmFundo& router, int number)
+{
+    const auto* screen = dynamic_cast<const StepScreen<Step>*>(router.screen(number));
+    return screen ? screen->stepClass() : nullptr;
+}
+
+// Opens input step `number` and enters the case's values for it, then goes
+// forward; the number of the screen that comes next, or 0 when the step
+// stays open (a value not offered or refused: the user has been told).
+template <class Step>
+int enterStep(SizingDocument& document, frmMDI& mdi, int number, const json& sizingCase)
+{
+    mdi.router().setNextForm(static_cast<std::int16_t>(number));
+    mdi.router().route();
+    auto* screen = dynamic_cast<StepScreen<Step>*>(mdi.router().screen(number));
+    if (!screen || !screen->stepClass())
+        return 0;
+    const size::Entered entered =
+        screen->enter([&](Step& step) { return size::enterCase(step, sizingCase); });
+    if (!entered.ok()) {
+        mostraMensagem(&mdi, document.text("FNAOOFERECIDO", QStringLiteral("This file holds a value that the "
+                                                                             "installed data no longer offers "
+                                                                             "(%1): %2. Choose a value and go on "
+                                                                             "from this step."))
+                                 .arg(qs(entered.field), qs(entered.message)));
+        return 0;
+    }
+    screen->pressForward();
+    // A value the screen refuses keeps the screen open with its message.
+    return screen->isVisible() ? 0 : mdi.router().NextForm();
+}
+
+int enterStep(SizingDocument& document, frmMDI& mdi, int number, const json& sizingCase)
+{
+    switch (number) {
+    case 1:
+        return enterStep<wizard::Etapa1>(document, mdi, number, sizingCase);
+    case 2:
+        return enterStep<wizard::Etapa2>(document, mdi, number, sizingCase);
+    case 3:
+        return enterStep<wizard::Etapa3>(document, mdi, number, sizingCase);
+    case 4:
+        return enterStep<wizard::Etapa4>(document, mdi, number, sizingCase);
+    case 5:
+        return enterStep<wizard::Etapa5>(document, mdi, number, sizingCase);
+    default:
+        return 0;
+    }
+}
+
+std::string programVersion()
+{
+    return PELGO_VERSION;
+}
+
+} // namespace
+
+void SizingDocument::setPathChooser(PathChooser chooser) { pathChooser() = std::move(chooser); }
+void SizingDocument::setUnsavedQuestion(UnsavedQuestion question) { unsavedQuestion() = std::move(question); }
+void SizingDocument::setProjectChooser(ProjectChooser chooser) { projectChooser() = std::move(chooser); }
+
+SizingDocument::SizingDocument(frmMDI& mdi)
+    : QObject(&mdi), mdi_(mdi)
+{
+    setObjectName(QStringLiteral("sizingDocument"));
+    connect(&mdi.router(), &frmFundo::opened, this, [this](int number) {
+        if (number == kResultsStep)
+            stoppedAtStep_ = false;
+    });
+}
+
+QString SizingDocument::text(const char* tag, const QString& fallback) const
+{
+    const QString found = shellText(mdi_.textLanguage(), tag, fallback);
+    return found.isEmpty() ? fallback : found;
+}
+
+void SizingDocument::addMenu(QMenuBar& bar)
+{
+    fileMenu_ = bar.addMenu(QString());
+    fileMenu_->setObjectName(QStringLiteral("mnuArquivo"));
+    auto add = [this](const char* name, QKeySequence::StandardKey key, bool (SizingDocument::*command)()) {
+        QAction* action = fileMenu_->addAction(QString());
+        action->setObjectName(QString::fromLatin1(name));
+        if (key != QKeySequence::UnknownKey)
+            action->setShortcut(key);
+        connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
+        return action;
+    };
+    newAction_ = add("mnuNovo", QKeySequence::New, &SizingDocument::newSizing);
+    openAction_ = add("mnuAbrir", QKeySequence::Open, &SizingDocument::open);
+    saveAction_ = add("mnuSalvar", QKeySequence::Save, &SizingDocument::save);
+    saveAsAction_ = add("mnuSalvarComo", QKeySequence::UnknownKey, &SizingDocument::saveAs);
+    fileMenu_->addSeparator();
+    projectAction_ = add("mnuProjeto", QKeySequence::UnknownKey, &SizingDocument::chooseAndOpenSizing);
+    fileMenu_->addSeparator();
+    recentMenu_ = fileMenu_->addMenu(QString());
+    recentMenu_->setObjectName(QStringLiteral("mnuRecentes"));
+    connect(recentMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
+    retranslate();
+}
+
+void SizingDocument::retranslate()
+{
+    if (!fileMenu_)
+        return;
+    fileMenu_->setTitle(text("FMENUARQUIVO", QStringLiteral("&File")));
+    newAction_->setText(text("FMENUNOVO", QStringLiteral("&New")));
+    openAction_->setText(text("FMENUABRIR", QStringLiteral("&Open…")));
+    saveAction_->setText(text("FMENUSALVAR", QStringLiteral("&Save")));
+    saveAsAction_->setText(text("FMENUSALVARCOMO", QStringLiteral("Save &As…")));
+    projectAction_->setText(text("FMENUPROJETO", QStringLiteral("&Project list…")));
+    recentMenu_->setTitle(text("FMENURECENTES", QStringLiteral("&Recent files")));
+    fillRecentMenu();
+}
+
+QStringList SizingDocument::recentFiles() const
+{
+    return QSettings().value(kRecentKey).toStringList();
+}
+
+void SizingDocument::rememberRecent(const QString& path)
+{
+    QStringList recent = recentFiles();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > kRecentFiles)
+        recent.removeLast();
+    QSettings().setValue(kRecentKey, recent);
+    fillRecentMenu();
+}
+
+void SizingDocument::fillRecentMenu()
+{
+    if (!recentMenu_)
+        return;
+    recentMenu_->clear();
+    const QStringList recent = recentFiles();
+    recentMenu_->setEnabled(!recent.isEmpty());
+    int number = 1;
+    for (const QString& path : recent) {
+        QAction* action = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(number++).arg(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (confirmLeave())
+                openFile(path);
+        });
+    }
+}
+
+QString SizingDocument::displayName() const
+{
+    if (!path_.isEmpty())
+        return QFileInfo(path_).fileName();
+    return openedName_.isEmpty() ? text("FSEMTITULO", QStringLiteral("Untitled")) : openedName_;
+}
+
+void SizingDocument::refreshCaption()
+{
+    const QString title = qs(mdi_.pelgo().Titulo());
+    const bool modified = isModified();
+    // Until there is a file or something to save, the caption is the product's title alone.
+    if (path_.isEmpty() && openedName_.isEmpty() && !modified)
+        mdi_.setWindowTitle(title);
+    else
+        mdi_.setWindowTitle(title.isEmpty() ? displayName() + QStringLiteral("[*]")
+                                            : displayName() + QStringLiteral("[*] - ") + title);
+    mdi_.setWindowModified(modified);
+}
+
+std::optional<json> SizingDocument::currentCase() const
+{
+    frmFundo& router = mdi_.router();
+    const auto* motor = stepOf<wizard::Etapa1>(router, 1);
+    const auto* motorData = stepOf<wizard::Etapa2>(router, 2);
+    const auto* motorCurves = stepOf<wizard::Etapa3>(router, 3);
+    const auto* load = stepOf<wizard::Etapa4>(router, 4);
+    const auto* installation = stepOf<wizard::Etapa5>(router, 5);
+    // A sizing opened with a value no longer offered holds that step's
+    // defaults until the user has chosen and gone through to the results.
+    if (stoppedAtStep_ || !motor || !motorData || !motorCurves || !load || !installation)
+        return std::nullopt;
+    const clsPelgo& record = mdi_.pelgo();
+    return size::caseOfSteps(record.Idioma(), record.Mercado(),
+                             {*motor, *motorData, *motorCurves, *load, *installation});
+}
+
+bool SizingDocument::isModified() const
+{
+    if (projectChanged_)
+        return true;
+    const auto current = currentCase();
+    if (current)
+        return current != savedCase_;
+    // A sizing opened but stopped at a step, or one partly entered.
+    if (index_ >= 0)
+        return true;
+    for (int number = kFirstInputStep + 1; number <= kLastInputStep; ++number)
+        if (mdi_.router().screen(number))
+            return true;
+    return false;
+}
+
+bool SizingDocument::sizingStarted() const
+{
+    for (int number = kFirstInputStep; number <= kLastInputStep; ++number)
+        if (mdi_.router().screen(number))
+            return true;
+    return false;
+}
+
+bool SizingDocument::confirmLeave()
+{
+    if (!isModified())
+        return true;
+    Answer answer = Answer::Cancel;
+    if (unsavedQuestion()) {
+        answer = unsavedQuestion()(displayName());
+    } else {
+        QMessageBox box(QMessageBox::Question, mdi_.windowTitle(),
+                        text("FPERGUNTASALVAR", QStringLiteral("Save the changes to %1?")).arg(displayName()),
+                        QMessageBox::NoButton, &mdi_);
+        QPushButton* saveButton = box.addButton(text("FBTSALVAR", QStringLiteral("Save")), QMessageBox::AcceptRole);
+        QPushButton* discardButton =
+            box.addButton(text("FBTDESCARTAR", QStringLiteral("Discard")), QMessageBox::DestructiveRole);
+        box.addButton(text("FBTCANCELAR", QStringLiteral("Cancel")), QMessageBox::RejectRole);
+        box.setDefaultButton(saveButton);
+        box.exec();
+        answer = box.clickedButton() == saveButton      ? Answer::Save
+                 : box.clickedButton() == discardButton ? Answer::Discard
+                                                        : Answer::Cancel;
+    }
+    switch (answer) {
+    case Answer::Save:
+        return save();
+    case Answer::Discard:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void SizingDocument::resetWizard()
+{
+    for (int number = -1; number <= 17; ++number)
+        mdi_.router().unload(number);
+}
+
+bool SizingDocument::newSizing()
+{
+    if (!confirmLeave())
+        return false;
+    resetWizard();
+    path_.clear();
+    openedName_.clear();
+    file_ = {};
+    index_ = -1;
+    savedCase_.reset();
+    projectChanged_ = false;
+    mdi_.start();
+    refreshCaption();
+    return true;
+}
+
+bool SizingDocument::open()
+{
+    if (!confirmLeave())
+        return false;
+    const QString filter = text("FFILTRO", QStringLiteral("Sizing files (*.pelgo)"));
+    const QString path = pathChooser() ? pathChooser()(false, path_)
+                                       : QFileDialog::getOpenFileName(&mdi_, QString(), path_, filter);
+    return !path.isEmpty() && openFile(path);
+}
+
+bool SizingDocument::openFile(const QString& path)
+{
+    size::SizingFileRead read = size::readSizingFile(ss(path).c_str());
+    if (read.file && read.file->sizings.empty())
+        read.error = "the file holds no sizing";
+    if (!read.file || !read.error.empty()) {
+        mostraMensagem(&mdi_, text("FERROABRIR", QStringLiteral("The file %1 cannot be opened: %2"))
+                                  .arg(QDir::toNativeSeparators(path), qs(read.error)));
+        return false;
+    }
+    for (const std::string& warning : read.warnings)
+        mostraMensagem(&mdi_, text("FAVISO", QStringLiteral("%1: %2")).arg(QFileInfo(path).fileName(), qs(warning)));
+
+    const size::SizingFile previousFile = file_;
+    const QString previousPath = path_;
+    const QString previousName = openedName_;
+    const int previousIndex = index_;
+    const auto previousCase = savedCase_;
+    const bool previousChanged = projectChanged_;
+    file_ = std::move(*read.file);
+    // A case file keeps its own form: saving it asks for a sizing file to write.
+    path_ = size::isSizingFilePath(ss(path)) ? path : QString();
+    openedName_ = QFileInfo(path).fileName();
+    index_ = -1;
+    projectChanged_ = false;
+    const bool opened = file_.sizings.size() == 1 ? openSizing(0) : chooseAndOpenSizing();
+    if (!opened && !projectChanged_) {
+        // Nothing of the new file reached the wizard: the old file stays open.
+        file_ = previousFile;
+        path_ = previousPath;
+        openedName_ = previousName;
+        index_ = previousIndex;
+        savedCase_ = previousCase;
+        projectChanged_ = previousChanged;
+        refreshCaption();
+        return false;
+    }
+    rememberRecent(path);
+    refreshCaption();
+    return true;
+}
+
+bool SizingDocument::chooseAndOpenSizing()
+{
+    if (file_.sizings.empty())
+        return false;
+    const int chosen = projectChooser() ? projectChooser()(*this) : ProjectList::choose(*this, &mdi_);
+    return chosen >= 0 && openSizing(chosen);
+}
+
+bool SizingDocument::openSizing(int index)
+{
+    if (index < 0 || index >= static_cast<int>(file_.sizings.size()))
+        return false;
+    if (index != index_ && index_ >= 0 && currentCase() && *currentCase() != savedCase_) {
+        // Changes to the sizing shown stay in the project when another one is opened.
+        storeCurrent();
+        projectChanged_ = true;
+    }
+    const json sizingCase = file_.sizings[static_cast<std::size_t>(index)].sizingCase;
+    // The whole case is read before the wizard is touched: a broken case
+    // leaves the wizard as it was.
+    const size::CaseResult checked = size::runCase(sizingCase);
+    const bool unusable = checked.outcome == size::Outcome::BadCase || checked.outcome == size::Outcome::DataFault
+                          || checked.field == "language" || checked.field == "market";
+    if (unusable) {
+        mostraMensagem(&mdi_, text("FERROABRIR", QStringLiteral("The file %1 cannot be opened: %2"))
+                                  .arg(QDir::toNativeSeparators(path_),
+                                       qs(checked.field.empty() ? checked.message
+                                                                : checked.field + ": " + checked.message)));
+        return false;
+    }
+    index_ = index;
+    enterCase(sizingCase, checked.record);
+    refreshCaption();
+    return true;
+}
+
+bool SizingDocument::enterCase(const json& sizingCase, const clsPelgo& started)
+{
+    resetWizard();
+    // Only the language, the market and the standard are taken: the steps write the rest.
+    clsPelgo record;
+    record.SetTitulo(started.Idioma());
+    record.setMercado(started.Mercado());
+    record.setNorma(started.Norma());
+    record.SetIdioma(started.Idioma());
+    mdi_.pelgo() = record;
+    mdi_.setTitleLanguage(qs(record.Idioma()));
+
+    int next = kFirstInputStep;
+    while (next >= kFirstInputStep && next <= kLastInputStep)
+        next = enterStep(*this, mdi_, next, sizingCase);
+    const bool complete = next > kLastInputStep;
+    if (complete) {
+        mdi_.router().setNextForm(static_cast<std::int16_t>(next));
+        mdi_.router().route();
+    }
+    // A pedestal or current limit of the user's own is kept in the file but
+    // not entered again here: say so rather than show other figures silently.
+    for (const char* key : {"pedestal", "current_limit"}) {
+        const auto own = sizingCase.find(key);
+        if (complete && own != sizingCase.end() && !own->is_null())
+            mostraMensagem(&mdi_, text("FAJUSTEPROPRIO", QStringLiteral("This sizing has a setting of its own (%1 = %2) "
+                                                                        "that opening does not apply again: the results "
+                                                                        "show the automatic setting. Use “New setting” "
+                                                                        "to type it again."))
+                                      .arg(QString::fromLatin1(key), qs(own->is_string() ? own->get<std::string>()
+                                                                                        : own->dump())));
+    }
+    stoppedAtStep_ = !complete;
+    if (complete)
+        savedCase_ = currentCase();
+    else
+        savedCase_.reset();
+    retranslate();
+    return complete && mdi_.router().screen(kResultsStep);
+}
+
+void SizingDocument::storeCurrent()
+{
+    const auto current = currentCase();
+    if (!current)
+        return;
+    if (index_ < 0 || index_ >= static_cast<int>(file_.sizings.size())) {
+        size::Sizing sizing;
+        sizing.name = current->value("load", json::object()).value("reference", "");
+        file_.sizings.push_back(std::move(sizing));
+        index_ = static_cast<int>(file_.sizings.size()) - 1;
+    }
+    size::Sizing& sizing = file_.sizings[static_cast<std::size_t>(index_)];
+    if (current == savedCase_) {
+        // Unchanged: the sizing keeps the form it was written in.
+        if (sizing.results.is_null())
+            sizing.results = size::lastResults(size::runCase(sizing.sizingCase));
+        return;
+    }
+    // Keys of the case this wizard does not enter (a pedestal, a current
+    // limit, a script's own keys) are kept.
+    json merged = sizing.sizingCase.is_object() ? sizing.sizingCase : json::object();
+    for (const auto& [key, value] : current->items())
+        merged[key] = value;
+    sizing.sizingCase = merged;
+    sizing.results = size::lastResults(size::runCase(merged));
+}
+
+bool SizingDocument::save()
+{
+    return path_.isEmpty() ? saveAs() : saveTo(path_);
+}
+
+bool SizingDocument::saveAs()
+{
+    const QString filter = text("FFILTRO", QStringLiteral("Sizing files (*.pelgo)"));
+    const QString suggested = path_.isEmpty() && !openedName_.isEmpty()
+                                  ? QFileInfo(openedName_).completeBaseName() + QStringLiteral(".pelgo")
+                                  : path_;
+    QString path = pathChooser() ? pathChooser()(true, suggested)
+                                 : QFileDialog::getSaveFileName(&mdi_, QString(), suggested, filter);
+    if (path.isEmpty())
+        return false;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".pelgo");
+    return saveTo(path);
+}
+
+bool SizingDocument::saveTo(const QString& path)
+{
+    // A project can be saved without a sizing on screen, but not with half of one.
+    if (!currentCase() && (sizingStarted() || file_.sizings.empty())) {
+        mostraMensagem(&mdi_, text("FINCOMPLETO", QStringLiteral("Go through steps 1 to 5 before saving.")));
+        return false;
+    }
+    size::SizingFile saved = file_;
+    const int savedIndex = index_;
+    storeCurrent();
+    const std::string error = size::writeSizingFile(ss(path).c_str(), file_, programVersion());
+    if (!error.empty()) {
+        file_ = std::move(saved);
+        index_ = savedIndex;
+        mostraMensagem(&mdi_, text("FERROSALVAR", QStringLiteral("The sizing could not be saved: %1")).arg(qs(error)));
+        return false;
+    }
+    path_ = path;
+    savedCase_ = currentCase();
+    projectChanged_ = false;
+    rememberRecent(path);
+    refreshCaption();
+    return true;
+}
+
+void SizingDocument::addSizing()
+{
+    storeCurrent();
+    resetWizard();
+    index_ = -1; // the next save adds the new sizing at the end of the project
+    savedCase_.reset();
+    projectChanged_ = true;
+    mdi_.start();
+    refreshCaption();
+}
+
+void SizingDocument::duplicateSizing(int index)
+{
+    if (index < 0 || index >= static_cast<int>(file_.sizings.size()))
+        return;
+    storeCurrent();
+    size::Sizing copy = file_.sizings[static_cast<std::size_t>(index)];
+    copy.name += " (2)";
+    file_.sizings.insert(file_.sizings.begin() + index + 1, std::move(copy));
+    if (index_ > index)
+        ++index_;
+    projectChanged_ = true;
+    refreshCaption();
+}
+
+void SizingDocument::removeSizing(int index)
+{
+    if (index < 0 || index >= static_cast<int>(file_.sizings.size()))
+        return;
+    file_.sizings.erase(file_.sizings.begin() + index);
+    if (index_ == index) {
+        index_ = -1;
+        savedCase_.reset();
+    } else if (index_ > index) {
+        --index_;
+    }
+    projectChanged_ = true;
+    refreshCaption();
+}
+
+} // namespace pelgo::app

@@ -1,0 +1,494 @@
+// Sizing files in the wizard: open a case or a project into the screens,
+// save it again, the unsaved mark and question, broken files and values the
+// installed data no longer offers.
+
+#include "ShellTestSupport.h"
+#include "SizedCases.h"
+
+#include "AppText.h"
+#include "ProjectList.h"
+#include "SizingDocument.h"
+#include "WizardScreen.h"
+#include "frmFundo.h"
+#include "frmMDI.h"
+
+#include "SizingFile.h"
+
+#include "pelgo/AtomicFile.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <memory>
+
+using namespace pelgo::app;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kResults = 6;
+
+std::string readText(const QString& path)
+{
+    std::ifstream in(path.toStdString(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Types into a box as the user does (the binding takes typed text only).
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+}
+
+void writeText(const QString& path, const std::string& text)
+{
+    std::ofstream(path.toStdString(), std::ios::binary | std::ios::trunc) << text;
+}
+
+QString examplePath(const char* name)
+{
+    return QStringLiteral(PELGO_SOURCE_DIR "/examples/") + QString::fromLatin1(name);
+}
+
+} // namespace
+
+class SizingFilesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<frmMDI> mdi;
+    std::unique_ptr<QTemporaryDir> folder;
+    QTemporaryDir settingsFolder;
+    QList<SizingDocument::Answer> answers; // what the user answers to the unsaved question
+    QStringList asked;
+
+    SizingDocument& document() { return mdi->document(); }
+    WizardScreen* screen(int number) { return mdi->router().screen(number); }
+
+    QString label(int number, const QString& name)
+    {
+        WizardScreen* shown = screen(number);
+        auto* found = shown ? shown->findChild<QLabel*>(name) : nullptr;
+        return found ? found->text() : QStringLiteral("<none>");
+    }
+
+    // The models the results screen shows, both methods.
+    QStringList shownModels() { return {label(kResults, "lblModelo(0)"), label(kResults, "lblModelo(1)")}; }
+
+    static QStringList toolModels(const json& sizingCase)
+    {
+        const json results = pelgo::size::lastResults(pelgo::size::runCase(sizingCase));
+        return {qs(results["results"]["voltage_ramp"]["model"]), qs(results["results"]["current_limit"]["model"])};
+    }
+
+    QString inFolder(const QString& name) const { return folder->filePath(name); }
+
+private slots:
+    void initTestCase()
+    {
+        // Settings of this run only: two runs at once (two builds) must not share the recent files.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+        QCoreApplication::setOrganizationName(QStringLiteral("pelgo-tests"));
+        QCoreApplication::setApplicationName(QStringLiteral("sizing_files_test"));
+        SizingDocument::setUnsavedQuestion([this](const QString& name) {
+            asked << name;
+            return answers.isEmpty() ? SizingDocument::Answer::Cancel : answers.takeFirst();
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        QSettings().clear();
+        SizingDocument::setUnsavedQuestion({});
+        SizingDocument::setPathChooser({});
+        SizingDocument::setProjectChooser({});
+    }
+
+    void init()
+    {
+        QSettings().clear();
+        folder = std::make_unique<QTemporaryDir>();
+        answers.clear();
+        asked.clear();
+        mdi = std::make_unique<frmMDI>();
+        mdi->show();
+        mdi->start();
+        test::settle();
+    }
+
+    void cleanup()
+    {
+        answers = {SizingDocument::Answer::Discard};
+        mdi.reset();
+        test::settle();
+        SizingDocument::setPathChooser({});
+        SizingDocument::setProjectChooser({});
+    }
+
+    void fileMenuHasItsCommandsAndShortcuts()
+    {
+        auto* menu = mdi->menuBar()->findChild<QMenu*>(QStringLiteral("mnuArquivo"));
+        QVERIFY(menu);
+        const struct {
+            const char* name;
+            QKeySequence keys;
+        } commands[] = {{"mnuNovo", QKeySequence(QKeySequence::New)},
+                        {"mnuAbrir", QKeySequence(QKeySequence::Open)},
+                        {"mnuSalvar", QKeySequence(QKeySequence::Save)},
+                        {"mnuSalvarComo", QKeySequence()}};
+        for (const auto& command : commands) {
+            auto* action = menu->findChild<QAction*>(QString::fromLatin1(command.name));
+            QVERIFY2(action, command.name);
+            QVERIFY(!action->text().isEmpty());
+            QCOMPARE(action->shortcut(), command.keys);
+        }
+        QVERIFY(menu->findChild<QMenu*>(QStringLiteral("mnuRecentes")));
+        // The screens keep their full size under the menu.
+        QCOMPARE(mdi->screenArea()->size(), WizardScreen::kScreenSize);
+    }
+
+    void exampleOpensSavesAndOpensAgain_data()
+    {
+        QTest::addColumn<QString>("example");
+        for (const char* name : {"pump", "fan", "conveyor", "crusher", "inside-delta", "large-high-inertia"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    // Each example covers one language and market.
+    void exampleOpensSavesAndOpensAgain()
+    {
+        QFETCH(QString, example);
+        const json sizingCase = test::exampleCase(ss(example));
+        const QStringList expected = toolModels(sizingCase);
+
+        test::MessageRecorder messages;
+        QVERIFY(document().openFile(examplePath(ss(example + ".json").c_str())));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join('\n')));
+        QVERIFY(screen(kResults) && screen(kResults)->isVisible());
+        QCOMPARE(shownModels(), expected);
+        QVERIFY(!document().isModified());
+        QVERIFY(mdi->windowTitle().startsWith(example + ".json"));
+        QCOMPARE(qs(mdi->pelgo().Idioma()), qs(sizingCase["language"]));
+        // Every input screen stays loaded, so the user can go back to any value.
+        for (int step = 1; step <= 5; ++step)
+            QVERIFY(screen(step));
+        // What the screens hold, written as a case, sizes to the same models.
+        const auto shownCase = document().currentCase();
+        QVERIFY(shownCase);
+        QCOMPARE(toolModels(*shownCase), expected);
+
+        const QString saved = inFolder(example + ".pelgo");
+        QVERIFY(document().saveTo(saved));
+        QCOMPARE(document().path(), saved);
+        const auto read = pelgo::size::readSizingFile(saved.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings.size(), std::size_t{1});
+        // The saved file sizes from the command line as the wizard did.
+        QCOMPARE(toolModels(read.file->sizings[0].sizingCase), expected);
+        QCOMPARE(qs(read.file->sizings[0].results["results"]["voltage_ramp"]["model"]), expected[0]);
+
+        answers = {SizingDocument::Answer::Discard};
+        mdi = std::make_unique<frmMDI>();
+        mdi->show();
+        mdi->start();
+        QVERIFY(document().openFile(saved));
+        QVERIFY(screen(kResults) && screen(kResults)->isVisible());
+        QCOMPARE(shownModels(), expected);
+        QVERIFY(!document().isModified());
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join('\n')));
+    }
+
+    void aChangedValueMarksTheFileAndIsSaved()
+    {
+        QVERIFY(document().openFile(examplePath("pump.json")));
+        QVERIFY(!mdi->isWindowModified());
+        typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("Pump P-7"));
+        document().refreshCaption();
+        QVERIFY(document().isModified());
+        QVERIFY(mdi->isWindowModified());
+        QVERIFY(mdi->windowTitle().contains(QStringLiteral("[*]")));
+
+        SizingDocument::setPathChooser([this](bool forSaving, const QString&) {
+            return forSaving ? inFolder(QStringLiteral("changed")) : QString();
+        });
+        QVERIFY(document().save()); // untitled in the file sense: asks for a path
+        QCOMPARE(document().path(), inFolder(QStringLiteral("changed.pelgo")));
+        QVERIFY(!mdi->isWindowModified());
+        const auto read = pelgo::size::readSizingFile(inFolder(QStringLiteral("changed.pelgo")).toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(qs(read.file->sizings[0].sizingCase["load"]["reference"]), QStringLiteral("Pump P-7"));
+        QCOMPARE(document().recentFiles().value(0), inFolder(QStringLiteral("changed.pelgo")));
+    }
+
+    void unsavedChangesAreAskedAbout_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("save") << int(SizingDocument::Answer::Save) << true << true;
+        QTest::newRow("discard") << int(SizingDocument::Answer::Discard) << true << false;
+        QTest::newRow("cancel") << int(SizingDocument::Answer::Cancel) << false << false;
+    }
+
+    void unsavedChangesAreAskedAbout()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, left);
+        QFETCH(bool, written);
+        const QString path = inFolder(QStringLiteral("pump.pelgo"));
+        QVERIFY(document().openFile(examplePath("pump.json")));
+        QVERIFY(document().saveTo(path));
+        const std::string before = readText(path);
+        QVERIFY(!document().confirmLeave() || asked.isEmpty()); // nothing to ask about
+        QVERIFY(asked.isEmpty());
+
+        typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("P-9"));
+        answers = {SizingDocument::Answer(answer)};
+        QCOMPARE(document().newSizing(), left);
+        QCOMPARE(asked, QStringList{QStringLiteral("pump.pelgo")});
+        QCOMPARE(readText(path) != before, written);
+        // Cancel keeps the sizing on screen; otherwise the wizard starts afresh.
+        QCOMPARE(screen(kResults) != nullptr, !left);
+    }
+
+    void closingAsksFirst()
+    {
+        QVERIFY(document().openFile(examplePath("fan.json")));
+        typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("F-2"));
+        answers = {SizingDocument::Answer::Cancel};
+        QVERIFY(!mdi->close());
+        QCOMPARE(asked.size(), 1);
+        answers = {SizingDocument::Answer::Discard};
+        QVERIFY(mdi->close());
+    }
+
+    void brokenFileLeavesTheWizardAsItWas_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("named"); // a piece of the message
+        QTest::newRow("not json") << QByteArray("PK\x03\x04 not a sizing") << QString();
+        QTest::newRow("truncated") << QByteArray(readText(examplePath("plant.pelgo")).substr(0, 700).c_str())
+                                   << QString();
+        QTest::newRow("wrong type of section")
+            << QByteArray(R"({"language": "ENG", "market": "IEC", "motor": 5})") << QStringLiteral("motor");
+        json wrongValue = test::exampleCase("conveyor");
+        wrongValue["motor"]["use_service_factor"] = "perhaps";
+        QTest::newRow("wrong type of value") << QByteArray::fromStdString(wrongValue.dump())
+                                             << QStringLiteral("motor.use_service_factor");
+        json wrongCurve = test::exampleCase("fan");
+        wrongCurve["load"]["torque_curve"] = json::array({1, 2});
+        QTest::newRow("curve of the wrong length") << QByteArray::fromStdString(wrongCurve.dump())
+                                                   << QStringLiteral("load.torque_curve");
+        QTest::newRow("sizings not a list")
+            << QByteArray(R"({"format": "pelgo-sizing", "format_version": 1, "sizings": 3})") << QString();
+        QTest::newRow("no sizing")
+            << QByteArray(R"({"format": "pelgo-sizing", "format_version": 1, "sizings": []})") << QString();
+        QTest::newRow("newer format")
+            << QByteArray(R"({"format": "pelgo-sizing", "format_version": 9, "oldest_reader": 7, "sizings": []})")
+            << QString();
+        QTest::newRow("unknown language")
+            << QByteArray(R"({"language": "XXX", "market": "IEC"})") << QStringLiteral("language");
+    }
+
+    void brokenFileLeavesTheWizardAsItWas()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, named);
+        QVERIFY(document().openFile(examplePath("crusher.json")));
+        const QStringList modelsBefore = shownModels();
+        const QString titleBefore = mdi->windowTitle();
+        WizardScreen* resultsBefore = screen(kResults);
+
+        const QString broken = inFolder(QStringLiteral("broken.pelgo"));
+        writeText(broken, text.toStdString());
+        test::MessageRecorder messages;
+        QVERIFY(!document().openFile(broken));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages[0].contains(QStringLiteral("broken.pelgo")));
+        if (!named.isEmpty())
+            QVERIFY2(messages.messages[0].contains(named), qPrintable(messages.messages[0]));
+        QCOMPARE(screen(kResults), resultsBefore);
+        QCOMPARE(shownModels(), modelsBefore);
+        QCOMPARE(document().displayName(), QStringLiteral("crusher.json"));
+        QCOMPARE(mdi->windowTitle(), titleBefore);
+        QVERIFY(!document().isModified());
+    }
+
+    void valueNoLongerOfferedIsNamedAndItsStepShown_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("step");
+        QTest::newRow("motor line") << "motor" << "line" << "Discontinued line" << 1;
+        QTest::newRow("load type") << "load" << "type" << "Removed load" << 4;
+        QTest::newRow("control voltage") << "installation" << "control_voltage" << "17" << 5;
+    }
+
+    void valueNoLongerOfferedIsNamedAndItsStepShown()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(int, step);
+        json sizingCase = test::exampleCase("conveyor");
+        sizingCase[ss(section)][ss(key)] = ss(value);
+        const QString path = inFolder(QStringLiteral("old.json"));
+        writeText(path, sizingCase.dump(2));
+
+        test::MessageRecorder messages;
+        QVERIFY(document().openFile(path));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY2(messages.messages[0].contains(value), qPrintable(messages.messages[0]));
+        QVERIFY(messages.messages[0].contains(section + "." + key));
+        QVERIFY(screen(step) && screen(step)->isVisible());
+        QVERIFY(!screen(kResults));
+        // The steps before it hold the file's values.
+        if (step > 1) {
+            auto* power = screen(1)->findChild<QComboBox*>(QStringLiteral("cmbPotenciaNominal"));
+            QCOMPARE(power->currentText(), QStringLiteral("40"));
+        }
+        // Saving an unfinished sizing is refused with a message, the file untouched.
+        const std::string before = readText(path);
+        QVERIFY(document().isModified());
+        QVERIFY(!document().saveTo(path));
+        QCOMPARE(readText(path), before);
+    }
+
+    void ownSettingIsKeptAndNamed()
+    {
+        json sizingCase = test::exampleCase("pump");
+        sizingCase["pedestal"] = 50;
+        const QString path = inFolder(QStringLiteral("own.pelgo"));
+        pelgo::size::SizingFile file;
+        file.sizings.push_back({"P-1", sizingCase, json(), json::object()});
+        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0"), std::string());
+
+        test::MessageRecorder messages;
+        QVERIFY(document().openFile(path));
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages[0].contains(QStringLiteral("pedestal = 50")));
+        typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("P-3"));
+        QVERIFY(document().save());
+        const auto read = pelgo::size::readSizingFile(path.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings[0].sizingCase["pedestal"].get<int>(), 50);
+    }
+
+    void failedSaveLeavesTheOldFileWhole()
+    {
+        const QString path = inFolder(QStringLiteral("plant.pelgo"));
+        QVERIFY(document().openFile(examplePath("pump.json")));
+        QVERIFY(document().saveTo(path));
+        const std::string before = readText(path);
+        typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("P-2"));
+
+        // The temporary file's place is taken, so the new content cannot be written.
+        std::filesystem::create_directories(pelgo::temporaryPathFor(path.toStdString()));
+        test::MessageRecorder messages;
+        QVERIFY(!document().save());
+        QCOMPARE(messages.messages.size(), 1);
+        QVERIFY(messages.messages[0].contains(path));
+        QCOMPARE(readText(path), before);
+        QVERIFY(document().isModified()); // the change is still there to save elsewhere
+    }
+
+    void projectListOpensAddsDuplicatesAndRemoves()
+    {
+        const auto plant = pelgo::size::readSizingFile((ss(examplePath("plant.pelgo"))));
+        QVERIFY(plant.file);
+        const int count = static_cast<int>(plant.file->sizings.size());
+        QVERIFY(count > 2);
+
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 2; });
+        QVERIFY(document().openFile(examplePath("plant.pelgo")));
+        QCOMPARE(document().currentIndex(), 2);
+        QCOMPARE(shownModels(), toolModels(plant.file->sizings[2].sizingCase));
+        QVERIFY(!document().isModified());
+
+        ProjectList list(document(), mdi.get());
+        QTableWidget* table = list.table();
+        QCOMPARE(table->rowCount(), count);
+        for (int row = 0; row < count; ++row) {
+            const auto& sizing = plant.file->sizings[static_cast<std::size_t>(row)];
+            QCOMPARE(table->item(row, 0)->text(), qs(sizing.name));
+            QCOMPARE(table->item(row, 3)->text(), qs(sizing.results["results"]["voltage_ramp"]["model"]));
+            QCOMPARE(table->item(row, 4)->text(), qs(sizing.results["results"]["current_limit"]["model"]));
+            QVERIFY(!table->item(row, 1)->text().isEmpty());
+            QVERIFY(!table->item(row, 2)->text().isEmpty());
+        }
+        QCOMPARE(list.table()->currentRow(), 2);
+
+        table->selectRow(0);
+        list.findChild<QPushButton*>(QStringLiteral("cmdDuplicar"))->click();
+        QCOMPARE(table->rowCount(), count + 1);
+        QCOMPARE(table->item(1, 0)->text(), qs(plant.file->sizings[0].name) + " (2)");
+        QCOMPARE(document().currentIndex(), 3); // the open sizing moved down one
+        QVERIFY(document().isModified());
+
+        table->selectRow(count);
+        list.findChild<QPushButton*>(QStringLiteral("cmdRemover"))->click();
+        QCOMPARE(table->rowCount(), count);
+        QCOMPARE(table->item(count - 1, 0)->text(), qs(plant.file->sizings[std::size_t(count) - 2].name));
+
+        table->selectRow(1);
+        list.findChild<QPushButton*>(QStringLiteral("cmdAbrir"))->click();
+        QCOMPARE(list.chosen(), 1);
+        QVERIFY(document().openSizing(list.chosen()));
+        QCOMPARE(shownModels(), toolModels(plant.file->sizings[0].sizingCase));
+
+        const QString saved = inFolder(QStringLiteral("plant.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        const auto read = pelgo::size::readSizingFile(saved.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings.size(), std::size_t(count));
+        // The opened sizing holds the wizard's values; one never opened is kept as it was.
+        QCOMPARE(toolModels(read.file->sizings[1].sizingCase), toolModels(plant.file->sizings[0].sizingCase));
+        QVERIFY(read.file->sizings[0].sizingCase == plant.file->sizings[0].sizingCase);
+        QVERIFY(read.file->sizings[2].sizingCase == plant.file->sizings[1].sizingCase);
+        QVERIFY(read.file->sizings[3].sizingCase == plant.file->sizings[2].sizingCase);
+
+        // Add: the wizard starts afresh; the next save puts the new sizing last.
+        ProjectList again(document(), mdi.get());
+        again.findChild<QPushButton*>(QStringLiteral("cmdAdicionar"))->click();
+        QVERIFY(!screen(kResults));
+        QVERIFY(screen(-1) && screen(-1)->isVisible());
+        QVERIFY(document().isModified());
+    }
+
+    void projectListCancelledKeepsTheOpenFile()
+    {
+        QVERIFY(document().openFile(examplePath("fan.json")));
+        SizingDocument::setProjectChooser([](SizingDocument&) { return -1; });
+        QVERIFY(!document().openFile(examplePath("plant.pelgo")));
+        QCOMPARE(document().displayName(), QStringLiteral("fan.json"));
+        QCOMPARE(document().file().sizings.size(), std::size_t{1});
+        QVERIFY(!document().isModified());
+    }
+
+    void recentFilesOpenAgain()
+    {
+        QVERIFY(document().openFile(examplePath("pump.json")));
+        QVERIFY(document().openFile(examplePath("fan.json")));
+        QCOMPARE(document().recentFiles(), (QStringList{examplePath("fan.json"), examplePath("pump.json")}));
+        auto* recent = mdi->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRecentes"));
+        QVERIFY(recent);
+        QCOMPARE(recent->actions().size(), 2);
+        recent->actions()[1]->trigger();
+        QCOMPARE(document().displayName(), QStringLiteral("pump.json"));
+        // A case file is never overwritten in the sizing file's form: saving asks for a new file.
+        QVERIFY(document().path().isEmpty());
+    }
+};
+
+PELGO_SHELL_TEST_MAIN(SizingFilesTest)
+#include "sizing_files_test.moc"
