@@ -332,7 +332,7 @@ class TypedInputFuzzTest : public QObject {
     void fuzzSteps(TypedInputs& inputs, std::uint64_t total, std::size_t& boxIndex, std::size_t boxes)
     {
         const std::vector<Screen> all = screens();
-        for (const Screen& spec : all) {
+        for (const Screen& tested : all) {
             frmMDI mdi;
             mdi.show();
             // Leaving a box runs its handler only in the active window.
@@ -340,31 +340,31 @@ class TypedInputFuzzTest : public QObject {
             QVERIFY(QTest::qWaitForWindowActive(&mdi));
             // The next screen is never opened: an accepted forward leaves the
             // record written and the screen hidden (or, for 7 and 8, gone).
-            const int next = spec.number <= 5 ? spec.number + 1 : 6;
+            const int next = tested.number <= 5 ? tested.number + 1 : 6;
             mdi.router().registerScreen(next, [](frmMDI&, int) -> WizardScreen* { return nullptr; });
             test::MessageRecorder boxes_shown;
             // What the boxes show when the screen opens on the record.
             std::vector<std::pair<QString, QString>> originals;
             {
-                WizardScreen* opened = test::openOnRecord(mdi, pump.record, spec.number);
+                WizardScreen* opened = test::openOnRecord(mdi, pump.record, tested.number);
                 QVERIFY(opened);
-                for (const Field& field : spec.fields)
+                for (const Field& field : tested.fields)
                     originals.emplace_back(field.box, opened->findChild<QLineEdit*>(field.box)->text());
                 mdi.router().unload(opened);
                 test::settle();
             }
-            for (const Field& field : spec.fields) {
+            for (const Field& field : tested.fields) {
                 const std::uint64_t n = share(total, boxes, boxIndex++);
                 WizardScreen* screen = nullptr;
                 for (std::uint64_t i = 0; i < n; ++i) {
                     if (!screen) {
-                        screen = test::openOnRecord(mdi, pump.record, spec.number);
+                        screen = test::openOnRecord(mdi, pump.record, tested.number);
                         QVERIFY(screen);
                     }
                     auto* box = screen->findChild<QLineEdit*>(field.box);
                     QVERIFY2(box, qPrintable(field.box));
                     auto* forward = screen->findChild<ImageButton*>(
-                        spec.number >= 7 ? QStringLiteral("imgbtCalcular") : QStringLiteral("imgbtAvancar"));
+                        tested.number >= 7 ? QStringLiteral("imgbtCalcular") : QStringLiteral("imgbtAvancar"));
                     const QString typed = inputs.next(field.least, field.greatest);
                     typeOver(box, typed);
                     const QString kept = box->text();
@@ -372,7 +372,7 @@ class TypedInputFuzzTest : public QObject {
                     forward->click();
                     const auto context = [&] {
                         return QStringLiteral("step %1, %2, typed \"%3\" (seed %4)")
-                            .arg(QString::number(spec.number), field.box, kept.left(80), QString::number(seed));
+                            .arg(QString::number(tested.number), field.box, kept.left(80), QString::number(seed));
                     };
                     if (screen->isVisible()) {
                         const QString message = screen->findChild<QTextEdit*>(QStringLiteral("rtbMensagem"))->toPlainText();
@@ -391,7 +391,7 @@ class TypedInputFuzzTest : public QObject {
                     if (const auto stored = field.recorded(mdi.pelgo()))
                         QVERIFY2(within(*stored, field.least, field.greatest) && *stored == *value,
                                  qPrintable(context() + QStringLiteral(": the record keeps %1").arg(*stored)));
-                    if (spec.number >= 7) {
+                    if (tested.number >= 7) {
                         test::settle();
                         screen = nullptr; // gone; opened afresh on the sized record
                         continue;
@@ -399,7 +399,7 @@ class TypedInputFuzzTest : public QObject {
                     screen->show();
                     restore(screen, originals);
                 }
-                if (screen && spec.number >= 7) {
+                if (screen && tested.number >= 7) {
                     mdi.router().unload(screen);
                     test::settle();
                 }
