@@ -23,10 +23,27 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <sstream>
 #include <string>
 
 namespace pelgo::app::test {
+
+// The program's locale for the length of a scope ("pt_BR.UTF-8" types 1,5).
+class GlobalLocale {
+public:
+    explicit GlobalLocale(const char* name)
+        : previous_(std::locale())
+    {
+        std::locale::global(std::locale(name));
+    }
+    ~GlobalLocale() { std::locale::global(previous_); }
+    GlobalLocale(const GlobalLocale&) = delete;
+    GlobalLocale& operator=(const GlobalLocale&) = delete;
+
+private:
+    std::locale previous_;
+};
 
 inline std::string shippedData()
 {

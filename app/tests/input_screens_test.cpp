@@ -44,21 +44,6 @@ int pixelsOf(const PictureBox* box, QRgb colour)
 constexpr QRgb kBlue = 0x0000FF;
 constexpr QRgb kRed = 0xFF0000;
 
-// The program's locale for the length of a scope.
-class GlobalLocale {
-public:
-    explicit GlobalLocale(const char* name)
-        : previous_(std::locale())
-    {
-        std::locale::global(std::locale(name));
-    }
-    ~GlobalLocale() { std::locale::global(previous_); }
-    GlobalLocale(const GlobalLocale&) = delete;
-    GlobalLocale& operator=(const GlobalLocale&) = delete;
-
-private:
-    std::locale previous_;
-};
 
 } // namespace
 
@@ -363,9 +348,9 @@ private slots:
 
     void aCommaLocaleWorksEndToEnd()
     {
-        std::unique_ptr<GlobalLocale> comma;
+        std::unique_ptr<test::GlobalLocale> comma;
         try {
-            comma = std::make_unique<GlobalLocale>("pt_BR.UTF-8");
+            comma = std::make_unique<test::GlobalLocale>("pt_BR.UTF-8");
         } catch (const std::runtime_error&) {
             QSKIP("the pt_BR.UTF-8 locale is not installed");
         }

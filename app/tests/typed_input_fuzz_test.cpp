@@ -48,21 +48,6 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback)
     return std::strtoull(text, nullptr, 10);
 }
 
-// The program's locale for the length of a scope.
-class GlobalLocale {
-public:
-    explicit GlobalLocale(const char* name)
-        : previous_(std::locale())
-    {
-        std::locale::global(std::locale(name));
-    }
-    ~GlobalLocale() { std::locale::global(previous_); }
-    GlobalLocale(const GlobalLocale&) = delete;
-    GlobalLocale& operator=(const GlobalLocale&) = delete;
-
-private:
-    std::locale previous_;
-};
 
 // Texts a user might type into a number box: numbers around the bounds in
 // every written form, and text that is no number at all.
@@ -459,7 +444,7 @@ class TypedInputFuzzTest : public QObject {
 
     void fuzzAll(const char* localeName)
     {
-        GlobalLocale locale(localeName);
+        test::GlobalLocale locale(localeName);
         const std::vector<Screen> all = screens();
         const std::size_t boxes = boxCount(all);
         // Each locale takes half the inputs.
