@@ -1,10 +1,13 @@
 #include "pelgo/clsEtapa4.h"
 
 #include "pelgo/DataFile.h"
+#include "pelgo/LoadInertia.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/StepTexts.h"
 #include "pelgo/clsPelgo_Geral.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace pelgo {
@@ -28,6 +31,21 @@ constexpr double kHighInertiaMaximumKw = 30;
 constexpr double kHighInertiaMultiple = 10;
 
 constexpr std::int16_t kDefaultDutyFactor = 90;
+
+// A load type's inertia as shares of the standard external inertia: default,
+// minimum, maximum.
+const std::array<const char*, 3> kStandardInertiaShares = {"ta_inercia_padrao_iec", "ta_inercia_minima_iec",
+                                                           "ta_inercia_maxima_iec"};
+
+LoadInertiaShares standardInertiaShares(const DataFile& file, pugi::xml_node load)
+{
+    const LoadInertiaShares shares{file.real(load, kStandardInertiaShares[0]), file.real(load, kStandardInertiaShares[1]),
+                                   file.real(load, kStandardInertiaShares[2])};
+    if (!(shares.minimum > 0 && shares.minimum <= shares.normal && shares.normal <= shares.maximum))
+        throw file.error("the inertia shares of element " + std::string(load.name()) +
+                         " are not 0 < minimum <= default <= maximum");
+    return shares;
+}
 
 // Load elements are named by two letters and the load code (cd24).
 constexpr std::size_t kLoadCodePrefixLength = 2;
@@ -137,7 +155,13 @@ std::string clsEtapa4::SetInerciaCargaEixoMotor(const std::string& strIdioma, do
     return "";
 }
 
-void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t index, double /*dblMomentoInercia*/)
+void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia)
+{
+    CarregaComplement(strIdioma, index, dblMomentoInercia, 0);
+}
+
+void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia,
+                                  std::int16_t intPolaridade)
 {
     DataFile file(kLoadFile);
     if (!file.loaded())
@@ -151,10 +175,17 @@ void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t ind
     // Everything is read before anything changes, so a faulty element leaves
     // the previous load type whole.
     const std::string remark = file.text(load, "obs");
-    const double defaultInertia =
-        index == specialLoadIndex_ ? kHighInertiaMultiple : file.real(load, "ta_inercia_padrao");
-    const double minimumInertia = file.real(load, "ta_inercia_minima");
-    const double maximumInertia = file.real(load, "ta_inercia_maxima");
+    LoadInertiaShares inertia{file.real(load, "ta_inercia_padrao"), file.real(load, "ta_inercia_minima"),
+                              file.real(load, "ta_inercia_maxima")};
+    if (file.hasAttribute(load, kStandardInertiaShares[0])) {
+        const LoadInertiaShares shares = standardInertiaShares(file, load);
+        const LoadInertiaShares multiples =
+            inertiaMultiples(shares, potenciaKw_, intPolaridade, dblMomentoInercia);
+        if (multiples.maximum > 0)
+            inertia = multiples;
+    }
+    if (index == specialLoadIndex_)
+        inertia.normal = std::min(std::max(kHighInertiaMultiple, inertia.minimum), inertia.maximum);
     const std::int16_t startsPerHour = file.integer(load, "nr_partidashora");
     Curve torque{};
     Curve lower{};
@@ -169,9 +200,9 @@ void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t ind
     }
 
     obsCarga_ = remark;
-    inerciaEixoMotor_ = defaultInertia;
-    inerciaEixoMotorMinima_ = minimumInertia;
-    inerciaEixoMotorMaxima_ = maximumInertia;
+    inerciaEixoMotor_ = inertia.normal;
+    inerciaEixoMotorMinima_ = inertia.minimum;
+    inerciaEixoMotorMaxima_ = inertia.maximum;
     nrNumeroPartidasHora_ = startsPerHour;
     nrFatorUtilizacao_ = kDefaultDutyFactor;
     c_ = torque;
@@ -182,6 +213,7 @@ void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t ind
 
 std::int16_t clsEtapa4::Inicia(const std::string& strIdioma, double dblPotenciaKw)
 {
+    potenciaKw_ = dblPotenciaKw;
     readTexts(strIdioma);
     readLoadTypes(strIdioma, dblPotenciaKw);
     readInertiaUnits(strIdioma);

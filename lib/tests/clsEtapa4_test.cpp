@@ -2,6 +2,7 @@
 
 #include "TestSupport.h"
 #include "pelgo/DataError.h"
+#include "pelgo/LoadInertia.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"
 
@@ -22,10 +23,11 @@ using test::ProgramFolderGuard;
 const std::string kMainData = fixture("load/main");
 const std::string kMissingData = fixture("load/missing");
 const std::string kBrokenData = fixture("load/broken");
+const std::string kSharesOutOfOrderData = fixture("load/shares");
 
 // Positions of the fixture's POR load types.
 constexpr std::int16_t kPump = 0;
-constexpr std::int16_t kCentrifuge = 1; // code 24, ta_inercia_padrao 50
+constexpr std::int16_t kCentrifuge = 1; // code 24, ta_inercia_padrao 50, shares 2 / 0.02 / 10
 constexpr std::int16_t kNegativeBand = 2;
 
 const std::vector<double> kPumpCurve = {30, 6, 9, 14, 20, 29, 39, 52, 66, 82, 100};
@@ -199,6 +201,72 @@ TEST(clsEtapa4, HighInertiaLoadDefaultDependsOnMotorPower)
         step.CarregaComplement("POR", c.load, 0.05);
         EXPECT_EQ(step.InerciaEixoMotor(), c.defaultInertia);
         EXPECT_EQ(step.InerciaEixoMotorMinima(), c.load == kCentrifuge ? 10 : 0.5);
+    }
+}
+
+// The published table of external inertias a standard motor starts (kgm²).
+TEST(LoadInertia, StandardExternalInertiaFollowsThePublishedTable)
+{
+    struct Case {
+        double powerKw;
+        int poles;
+        double inertia;
+    };
+    const Case cases[] = {
+        {0.18, 2, 0.008}, {0.18, 4, 0.048}, {0.18, 6, 0.133}, {0.18, 8, 0.273},
+        {0.75, 2, 0.031}, {0.75, 4, 0.175}, {0.75, 6, 0.481}, {0.75, 8, 0.988},
+        {7.5, 4, 1.39},   {110, 4, 15.6},   {0, 4, 0},        {7.5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.powerKw << " kW, " << c.poles << " poles");
+        EXPECT_NEAR(standardExternalInertia(c.powerKw, c.poles), c.inertia, 0.001 + c.inertia * 0.005);
+    }
+}
+
+// A load type with shares of the standard external inertia proposes an
+// inertia that follows the motor's power and poles; without the poles or the
+// motor inertia it keeps its fixed multiples.
+TEST(clsEtapa4, HighInertiaLoadFollowsPowerAndPoles)
+{
+    struct Case {
+        double powerKw;
+        std::int16_t poles;
+        double motorInertia;
+        std::int16_t load;
+        double normal, minimum, maximum;
+    };
+    const Case cases[] = {
+        {55, 4, 0.7, kCentrifuge, 24, 0.2382, 119.09},   // 2 × 8.34 kgm², two figures
+        {315, 2, 5, kCentrifuge, 2.8, 0.02835, 14.177},  // a large 2-pole motor: a small multiple
+        {110, 8, 2, kCentrifuge, 88, 0.88, 439.98},      // an 8-pole one: a large multiple
+        {0.75, 4, 0.0022, kCentrifuge, 10, 1.5878, 793.9}, // small motors keep 10 ×, within the range
+        {55, 0, 0.7, kCentrifuge, 50, 10, 200},          // poles unknown: fixed multiples
+        {55, 4, 0, kCentrifuge, 50, 10, 200},            // motor inertia unknown: fixed multiples
+        {55, 4, 0.7, kPump, 2, 0.5, 5.5},                // a load without shares
+    };
+    ProgramFolderGuard folder(kMainData);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.powerKw << " kW, " << c.poles << " poles, load " << c.load);
+        clsEtapa4 step;
+        step.Inicia("POR", c.powerKw);
+        step.CarregaComplement("POR", c.load, c.motorInertia, c.poles);
+        EXPECT_EQ(step.InerciaEixoMotor(), c.normal);
+        EXPECT_NEAR(step.InerciaEixoMotorMinima(), c.minimum, c.minimum * 0.001);
+        EXPECT_NEAR(step.InerciaEixoMotorMaxima(), c.maximum, c.maximum * 0.001);
+    }
+}
+
+TEST(clsEtapa4, InertiaSharesOutOfOrderAreADataError)
+{
+    ProgramFolderGuard folder(kSharesOutOfOrderData);
+    clsEtapa4 step;
+    step.Inicia("POR", 55);
+    try {
+        step.CarregaComplement("POR", 0, 0.7, 4);
+        FAIL() << "no DataError";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("Carga.xml"), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("cd24"), std::string::npos) << error.what();
     }
 }
 

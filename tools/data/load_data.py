@@ -100,6 +100,23 @@ DETAILS = {
           "Inercia muy elevada y par bajo: arranque muy largo. Para motores hasta 30 kW el programa propone 10 veces la inercia del motor; indique el valor real.")),
 }
 
+# High-inertia load types: default, minimum and maximum inertia as shares of
+# the external inertia a standard motor of that power and poles is built to
+# start twice from cold (0.04 · P^0.9 · p^2.5 kgm²). That inertia is 1.3 to
+# 440 times the rotor's across the catalogue, so no fixed multiple of the motor
+# inertia fits a fan or a mill on both 2- and 8-pole motors. The fixed
+# multiples above stay for programs that do not know the poles.
+STANDARD_INERTIA_SHARES = {
+    4: (0.5, 0.05, 10),
+    5: (0.5, 0.05, 10),
+    7: (0.2, 0.05, 1),
+    9: (0.5, 0.1, 5),
+    10: (0.7, 0.15, 10),
+    11: (0.2, 0.05, 1),
+    13: (0.35, 0.1, 5),
+    24: (2, 0.02, 10),
+}
+
 # 30 is the most the device ratings cover: their duty factors turn negative from about 40 starts an hour.
 STARTS_PER_HOUR = [1, 2, 3, 4, 5, 6, 10, 12, 15, 20, 30]
 INTERVAL_UNITS = [("min", 60), ("s", 1)]
@@ -251,6 +268,11 @@ def carga() -> str:
             values = {"ds_carga": names[index], "obs": remarks[index], "ds_caminho_desenho": "",
                       "ta_inercia_padrao": number(inertia[0]), "ta_inercia_minima": number(inertia[1]),
                       "ta_inercia_maxima": number(inertia[2]), "nr_partidashora": starts}
+            if code in STANDARD_INERTIA_SHARES:
+                normal, minimum, maximum = STANDARD_INERTIA_SHARES[code]
+                assert 0 < minimum <= normal <= maximum
+                values |= {"ta_inercia_padrao_iec": number(normal), "ta_inercia_minima_iec": number(minimum),
+                           "ta_inercia_maxima_iec": number(maximum)}
             for k, torque in enumerate(curve):
                 values[f"TA_C{10 * k}"] = torque
             for k, torque in enumerate(curve):

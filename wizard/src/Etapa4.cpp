@@ -21,6 +21,7 @@ std::string loadPointTag(int point)
 Etapa4::Etapa4(const clsPelgo& record)
     : StepBase(4, record.Idioma()),
       motorInertia_(record.MomentoInercia()),
+      motorPoles_(record.Polaridade()),
       recordLoadInertia_(record.InerciaCargaEixoMotor())
 {
     status_ = logic_.Inicia(record.Idioma(), record.PotenciaKw());
@@ -53,7 +54,7 @@ void Etapa4::chooseLoadType(int index)
     loadTypes_.select(index);
     if (!loadTypes_.hasSelection())
         return;
-    logic_.CarregaComplement(language_, static_cast<std::int16_t>(index), motorInertia_);
+    logic_.CarregaComplement(language_, static_cast<std::int16_t>(index), motorInertia_, motorPoles_);
     inertia = shown(logic_.InerciaEixoMotor());
     dutyFactor = std::to_string(logic_.NrFatorUtilizacao());
     remarks_ = logic_.ObsCarga();

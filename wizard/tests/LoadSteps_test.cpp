@@ -7,6 +7,8 @@
 #include "pelgo/wizard/Conversions.h"
 
 #include <functional>
+#include <iterator>
+#include <map>
 
 namespace pelgo::wizard {
 namespace {
@@ -160,6 +162,52 @@ TEST_F(LoadData, ForwardWritesTheLoad)
     EXPECT_EQ(record.ReferenciaAplicacao(), "Pump P-1");
     EXPECT_EQ(record.TA_Cmax(), shown(step.texts().MaiorCMax()));
     EXPECT_EQ(record.ObservacoesImportantes(), remark) << "the remark, not the last validation message";
+}
+
+// A high-inertia load is proposed per poles and power, and whatever the motor,
+// every load type's proposed inertia passes the step's own check.
+class LoadInertiaDefaults : public test::ShippedDataTest {};
+
+TEST_F(LoadInertiaDefaults, FollowThePolesAndAreAlwaysAccepted)
+{
+    constexpr int kFanLoadIndex = 3; // "Centrifugal fan – damper closed"
+    std::map<std::string, std::map<int, double>> fanDefaultByPoles; // by power, then poles
+    for (const char* power : {"0.75", "7.5", "75", "315"}) {
+        for (const int poles : {2, 4, 6, 8}) {
+            clsPelgo motor = record;
+            {
+                Etapa1 step(motor);
+                const int polesIndex = step.poles().findLast([&](const std::string&, std::int16_t n) { return n == poles; });
+                ASSERT_GE(polesIndex, 0) << poles;
+                step.choosePoles(polesIndex);
+                step.choosePower(step.powers().findText(power));
+                test::pass(step, motor);
+            }
+            {
+                Etapa2 step(motor);
+                test::pass(step, motor);
+            }
+            {
+                Etapa3 step(motor);
+                test::pass(step, motor);
+            }
+            Etapa4 step(motor);
+            for (int load = 0; load < step.loadTypes().size(); ++load) {
+                SCOPED_TRACE(testing::Message() << power << " kW, " << poles << " poles, load " << load);
+                step.chooseLoadType(load);
+                EXPECT_TRUE(step.validate().ok()) << step.inertia;
+                if (load == kFanLoadIndex)
+                    fanDefaultByPoles[power][poles] = step.texts().InerciaEixoMotor();
+            }
+        }
+    }
+    // The inertia a motor is built to start grows faster with the poles than
+    // its rotor's, so the proposed multiple grows with the poles.
+    for (const auto& [power, byPoles] : fanDefaultByPoles) {
+        SCOPED_TRACE(power);
+        for (auto it = std::next(byPoles.begin()); it != byPoles.end(); ++it)
+            EXPECT_GT(it->second, std::prev(it)->second) << it->first << " poles";
+    }
 }
 
 TEST_F(LoadData, ChartScaleFollowsTheLoadTypesBand)

@@ -56,7 +56,15 @@ public:
 
     // Loads load type number index (position in the load list): its remark,
     // inertia rules, default starts per hour and its curve with the band.
+    // The inertia is the load type's fixed multiple of the motor inertia.
     void CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia);
+    // The same for a motor of intPolaridade poles whose moment of inertia is
+    // dblMomentoInercia kgm² (the power is Inicia's): a load type that gives
+    // its inertia as shares of the standard external inertia
+    // (ta_inercia_*_iec) gets its default and range from the motor's power
+    // and poles; the others keep their fixed multiples.
+    void CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia,
+                           std::int16_t intPolaridade);
 
     double MaiorCMax() const { return maiorCMax_; }
     // Load torque at speed step index (0..10); std::out_of_range beyond.
@@ -123,6 +131,7 @@ private:
     // Position in the load list of the load that starts with 10 × the motor
     // inertia (code 24, motors up to 30 kW); -1 when there is none.
     std::int32_t specialLoadIndex_ = -1;
+    double potenciaKw_ = 0;
     ListCursor<std::string> inertiaUnits_;
     ListCursor<std::int16_t> startsPerHour_;
     ListCursor<IntervalUnit> intervalUnits_;

@@ -1,6 +1,7 @@
 #include "Checks.h"
 #include "Reader.h"
 
+#include "pelgo/LoadInertia.h"
 #include "pelgo/Numbers.h"
 
 #include <algorithm>
@@ -236,6 +237,7 @@ struct MotorData {
     const Reader& table;
     const Installation& installation;
     const std::vector<MotorRow>& rows;
+    Report& report;
 };
 
 template <class Each>
@@ -410,6 +412,62 @@ void inertiaAndFrameGrowWithPower(const MotorData& data)
     }
 }
 
+// --- Load rules -------------------------------------------------------------
+
+// A load inertia proposed as a fixed multiple of the rotor's ignores the
+// poles: on a large 2-pole motor it may ask far more than the motor is built
+// to start. Such a multiple must stay within a few times the standard external
+// inertia of every motor; high-inertia loads give shares of it instead, and
+// those shares must be ordered and not beyond what a cage motor starts at all.
+constexpr double kMostTimesStandardInertia = 3;
+constexpr double kLargestStandardInertiaShare = 10;
+
+void loadInertiaFollowsPoles(const MotorData& data)
+{
+    const Reader loads(data.installation, "Carga.xml", data.report);
+    if (!loads.loaded())
+        return;
+    for (const pugi::xml_node language : DataFile::children(loads.root()))
+        for (const pugi::xml_node load : DataFile::children(language)) {
+            if (load.attribute("ta_inercia_padrao_iec")) {
+                const auto normal = number(load, "ta_inercia_padrao_iec");
+                const auto least = number(load, "ta_inercia_minima_iec");
+                const auto most = number(load, "ta_inercia_maxima_iec");
+                if (!normal || !least || !most)
+                    loads.problem(load, "inertia shares of the standard external inertia need the default, minimum "
+                                        "and maximum as plain numbers");
+                else if (!(*least > 0 && *least <= *normal && *normal <= *most &&
+                           *most <= kLargestStandardInertiaShare))
+                    loads.problem(load, "inertia shares minimum " + show(*least) + ", default " + show(*normal) +
+                                            ", maximum " + show(*most) + " are not 0 < minimum <= default <= "
+                                            "maximum <= " + show(kLargestStandardInertiaShare));
+                continue;
+            }
+            const auto multiple = number(load, "ta_inercia_padrao");
+            if (!multiple)
+                continue; // the load check reports it
+            double worst = 0;
+            const Motor* worstMotor = nullptr;
+            eachMotor(data, [&](const Motor& motor) {
+                const auto inertia = motor.value("vl_momento_inercia");
+                const double standard = standardExternalInertia(motor.kw, static_cast<int>(motor.poles));
+                if (!inertia || !(standard > 0))
+                    return;
+                if (const double times = *multiple * *inertia / standard; times > worst) {
+                    worst = times;
+                    worstMotor = &motor;
+                }
+            });
+            if (worstMotor && worst > kMostTimesStandardInertia)
+                loads.problem(load,
+                              show(*multiple) + " × the motor inertia is " + show(roundHalfEven(worst, 2)) +
+                                  " times the standard external inertia of the " + std::to_string(worstMotor->poles) +
+                                  "-pole " + show(worstMotor->kw) + " kW motor of line " +
+                                  std::to_string(worstMotor->line) + "; give it per poles (ta_inercia_*_iec)",
+                              "ta_inercia_padrao");
+        }
+}
+
 // --- Device, derating and thermal-class rules --------------------------------
 
 // Per family and supply voltage, ratings ascend in steps real catalogues make.
@@ -551,12 +609,13 @@ void checkPlausibility(const Installation& installation, Report& report)
 {
     const Reader table(installation, "Dados_Motor.xml", report);
     const std::vector<MotorRow> rows = motorRows(installation);
-    const MotorData motors{table, installation, rows};
+    const MotorData motors{table, installation, rows, report};
 
     using MotorRule = void (*)(const MotorData&);
     static const MotorRule motorRules[] = {
         withinScreenLimits,     currentFromPowerFactorAndEfficiency, efficiencyWithinClassAndSlip,
         nemaLockedRotorCurrent, nemaLockedRotorTime,                 inertiaAndFrameGrowWithPower,
+        loadInertiaFollowsPoles,
     };
     for (const MotorRule rule : motorRules)
         rule(motors);

@@ -372,6 +372,16 @@ const BrokenCase kBrokenCases[] = {
     {"Tarvo06DeratedTwice", setAttribute("Fator_Temperatura.xml", "/*/temp45", "fator", "1.11"), checkPlausibility,
      "XML/Fator_Temperatura.xml: temp45 @fator: with the common factor 0.9 the Tarvo06 line derates to 0.811 (3.78 % "
      "per °C)"},
+    {"FixedLoadInertiaIgnoresPoles",
+     both(setAttribute("Carga.xml", "/*/POR/CA1", "ta_inercia_padrao", "40"),
+          setAttribute("Carga.xml", "/*/POR/CA1", "ta_inercia_maxima", "60")),
+     checkPlausibility,
+     "XML/Carga.xml: POR/CA1 @ta_inercia_padrao: 40 × the motor inertia is 3.26 times the standard external inertia "
+     "of the 2-pole 7.5 kW motor of line 101; give it per poles (ta_inercia_*_iec)"},
+    {"LoadInertiaSharesOutOfOrder", setAttribute("Carga.xml", "/*/ENG/CA24", "ta_inercia_minima_iec", "0.8"),
+     checkPlausibility,
+     "XML/Carga.xml: ENG/CA24: inertia shares minimum 0.8, default 0.5, maximum 5 are not 0 < minimum <= default <= "
+     "maximum <= 10"},
     {"ThermalClassCurrentFalls", setAttribute("Classe_Termica.xml", "/*/faixa1/c2", "DivisaoCorrentesMax", "5"),
      checkPlausibility,
      "XML/Classe_Termica.xml: faixa1/c2 @DivisaoCorrentesMax: class 20 allows 5 × In after class 10 with 5.7 × In"},

@@ -63,6 +63,7 @@ public:
 private:
     clsEtapa4 logic_;
     double motorInertia_;
+    std::int16_t motorPoles_;
     double recordLoadInertia_;
     ChoiceField<> loadTypes_;
     ChoiceField<> inertiaUnits_;
