@@ -124,6 +124,9 @@ const Curve kNemaLockedRotorCurrent = {{0.75, 7.1}, {3.7, 6.1}, {7.5, 5.8}, {18.
 constexpr double kNemaLargestKw = 373;
 constexpr double kNemaLockedRotorSeconds = 12;
 
+// Largest rated slip of NEMA designs A, B and C (design D slips on purpose).
+constexpr double kNemaLargestSlip = 0.05;
+
 // Rounding of the data files' figures.
 constexpr double kHalfLastDigit = 0.05;
 
@@ -366,6 +369,22 @@ void nemaLockedRotorTime(const MotorData& data)
     });
 }
 
+// NEMA designs A, B and C: rated speed within 5 % of synchronous.
+void nemaRatedSpeed(const MotorData& data)
+{
+    eachMotor(data, [&](const Motor& motor) {
+        if (motor.standard != "NEMA" || motor.highSlip())
+            return;
+        // The speeds are whole rpm: allow half a turn of rounding.
+        const double halfTurn = 0.5 * static_cast<double>(motor.poles) / (120.0 * static_cast<double>(motor.frequency));
+        if (const auto slip = motor.slip(); slip && *slip > kNemaLargestSlip + halfTurn)
+            data.table.problem(motor.node,
+                               "slip " + show(roundHalfEven(*slip * 100, 2)) + " % is above the " +
+                                   show(kNemaLargestSlip * 100) + " % of NEMA design " + motor.category,
+                               "vl_rotacao_nominal");
+    });
+}
+
 // Size order of a frame: the shaft height of Carcaca_Complement.xml, then the
 // frame number, then the length letter (S, M, L).
 std::optional<std::tuple<double, long, int>> frameSize(const Installation& installation, const Motor& motor)
@@ -410,6 +429,35 @@ void inertiaAndFrameGrowWithPower(const MotorData& data)
                                    "ds_carcaca");
         }
     }
+}
+
+// NEMA gives an enclosed 2-pole motor the frame of the 4-pole motor of the same
+// power (with a short shaft); a smaller one cannot carry the power.
+void nemaTwoPoleFrames(const MotorData& data)
+{
+    std::map<std::tuple<long, std::string, long, double>, const Motor*> fourPole;
+    eachMotor(data, [&](const Motor& motor) {
+        if (motor.standard == "NEMA" && motor.poles == 4)
+            fourPole.emplace(std::make_tuple(motor.frequency, motor.category, motor.line, motor.kw), &motor);
+    });
+    eachMotor(data, [&](const Motor& motor) {
+        if (motor.standard != "NEMA" || motor.poles != 2)
+            return;
+        const auto other = fourPole.find(std::make_tuple(motor.frequency, motor.category, motor.line, motor.kw));
+        if (other == fourPole.end())
+            return;
+        const auto frame = frameSize(data.installation, motor);
+        const auto frameOfFourPoles = frameSize(data.installation, *other->second);
+        // The length letter is left out: a short-shaft frame is the same size.
+        if (frame && frameOfFourPoles &&
+            std::make_pair(std::get<0>(*frame), std::get<1>(*frame)) <
+                std::make_pair(std::get<0>(*frameOfFourPoles), std::get<1>(*frameOfFourPoles)))
+            data.table.problem(motor.node,
+                               std::string("frame ") + motor.node.attribute("ds_carcaca").value() +
+                                   " is smaller than frame " + other->second->node.attribute("ds_carcaca").value() +
+                                   " of the 4-pole motor of the same power",
+                               "ds_carcaca");
+    });
 }
 
 // --- Load rules -------------------------------------------------------------
@@ -582,6 +630,10 @@ void deratingFactors(const Installation& installation, Report& report)
 }
 
 // In each acceleration-time band, a higher class allows a higher current.
+constexpr double kTripSecondsPerClass = 40; // trip time at 1 × In² scale: K = 40 s × class
+constexpr double kThermalMargin = 1.25;
+constexpr double kOpenBandSeconds = 90; // the band without an upper bound is sized at this start
+
 void thermalClassesRise(const Installation& installation, Report& report)
 {
     const Reader classes(installation, "Classe_Termica.xml", report);
@@ -599,6 +651,20 @@ void thermalClassesRise(const Installation& installation, Report& report)
                                     " × In: classes and their currents must rise together",
                                 "DivisaoCorrentesMax");
             previous = {*thermalClass, *ratio};
+            // A limit rounded up promises a start the relay of that class
+            // would trip on: with trip time K/r² (K = 40 s × class) and the
+            // margin, the band's longest start allows at most r = √(K / (t · margin)).
+            const auto longest = number(band, "Max");
+            const double seconds = longest ? *longest : kOpenBandSeconds;
+            if (seconds > 0) {
+                const double allowed = std::sqrt(kTripSecondsPerClass * *thermalClass / (seconds * kThermalMargin));
+                if (*ratio > allowed + 1e-9)
+                    classes.problem(entry,
+                                    "class " + show(*thermalClass) + " allows " + show(*ratio) + " × In for a " +
+                                        show(seconds) + " s start, above the " + show(roundHalfEven(allowed, 3)) +
+                                        " × In the relay holds",
+                                    "DivisaoCorrentesMax");
+            }
         }
     }
 }
@@ -615,7 +681,7 @@ void checkPlausibility(const Installation& installation, Report& report)
     static const MotorRule motorRules[] = {
         withinScreenLimits,     currentFromPowerFactorAndEfficiency, efficiencyWithinClassAndSlip,
         nemaLockedRotorCurrent, nemaLockedRotorTime,                 inertiaAndFrameGrowWithPower,
-        loadInertiaFollowsPoles,
+        nemaRatedSpeed,         nemaTwoPoleFrames,                   loadInertiaFollowsPoles,
     };
     for (const MotorRule rule : motorRules)
         rule(motors);

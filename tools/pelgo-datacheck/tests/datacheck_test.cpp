@@ -357,6 +357,23 @@ const BrokenCase kBrokenCases[] = {
      checkPlausibility,
      "XML/Dados_Motor.xml: vl60/N/cd101/vl4/vlPotencia7_5/node @ds_carcaca: frame 80M is smaller than frame 132S of "
      "0.75 kW"},
+    {"NemaSlipTooLarge", setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl2/vlPotencia7_5/node", "vl_rotacao_nominal",
+                                      "3400"),
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/B/cd301/vl2/vlPotencia7_5/node @vl_rotacao_nominal: slip 5.56 % is above the 5 % of "
+     "NEMA design B"},
+    {"NemaTwoPoleFrameTooSmall",
+     [](const FixtureCopy& c) {
+         c.edit("Carcaca_Complement.xml", [](pugi::xml_document& d) {
+             at(d, "/*/NEMA").append_copy(at(d, "/*/NEMA/ds213T")).set_name("ds215T");
+         });
+         c.edit("Dados_Motor.xml", [](pugi::xml_document& d) {
+             at(d, "/*/vl60/B/cd301/vl4/vlPotencia7_5/node").attribute("ds_carcaca").set_value("215T");
+         });
+     },
+     checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/B/cd301/vl2/vlPotencia7_5/node @ds_carcaca: frame 213T is smaller than frame 215T of "
+     "the 4-pole motor of the same power"},
     {"DeviceRatingStepTooLarge", removeElement("Tarvo.xml", "/*/vltc220/nr3/vlta380/md_45"), checkPlausibility,
      "XML/Tarvo.xml: vltc220/nr3/vlta380/md_60: 60 A follows 30 A: a step of 2, catalogues step by at most 1.6"},
     {"DesignationNamesTwoModels", setAttribute("Tarvo.xml", "/*/vltc220/nr3/vlta380/md_60", "ds_modelo", "TV3-30"),
@@ -384,7 +401,12 @@ const BrokenCase kBrokenCases[] = {
      "maximum <= 10"},
     {"ThermalClassCurrentFalls", setAttribute("Classe_Termica.xml", "/*/faixa1/c2", "DivisaoCorrentesMax", "5"),
      checkPlausibility,
-     "XML/Classe_Termica.xml: faixa1/c2 @DivisaoCorrentesMax: class 20 allows 5 × In after class 10 with 5.7 × In"},
+     "XML/Classe_Termica.xml: faixa1/c2 @DivisaoCorrentesMax: class 20 allows 5 × In after class 10 with 5.6 × In"},
+
+    {"ThermalClassCurrentRoundedUp", setAttribute("Classe_Termica.xml", "/*/faixa1/c1", "DivisaoCorrentesMax", "5.7"),
+     checkPlausibility,
+     "XML/Classe_Termica.xml: faixa1/c1 @DivisaoCorrentesMax: class 10 allows 5.7 × In for a 10 s start, above the "
+     "5.657 × In the relay holds"},
 
     // Help pages and pictures
     {"HelpPageMissing", removeFile("help/Ajuda_Etapa3_ENG.htm"), checkHelpPages,
