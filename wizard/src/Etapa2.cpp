@@ -105,6 +105,10 @@ FieldMessage Etapa2::validate()
         .number("txtTempoRotorBloqueado", lockedRotorTime, "TEMPOROTORBLOQUEADO", shown(limits::kLockedRotorTime.least),
                 shown(limits::kLockedRotorTime.greatest))
         .number("txtMomentoInerciaJ", inertia, "MOMENTOINERCIA");
+    // Without a positive inertia the start cannot be simulated; say so here,
+    // not after the user has gone through the remaining steps.
+    if (!checks.failed())
+        checks.rule("txtMomentoInerciaJ", !(regionalValue(inertia) > 0), "MF_MOMENTOINERCIAPOSITIVO");
     const bool unanswered = serviceFactors_.value().factor != 1 && answers_.selected() == kAnswerPrompt;
     checks.rule("cmbeu", unanswered, "MR_FATORSERVICO");
     return checks.result();

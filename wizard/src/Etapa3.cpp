@@ -100,6 +100,10 @@ FieldMessage Etapa3::validate()
     for (int i = 0; i < kSpeedPoints; ++i) {
         checks.number(torqueField(i), torquePoints[i], pointTag("CCN", i))
             .number(currentField(i), currentPoints[i], pointTag("IIN", i));
+        // A motor neither turns nor draws current with a point at or below zero.
+        if (!checks.failed())
+            checks.rule(torqueField(i), !(regionalValue(torquePoints[i]) > 0), "MF_CURVAPOSITIVA")
+                .rule(currentField(i), !(regionalValue(currentPoints[i]) > 0), "MF_CURVAPOSITIVA");
     }
     return checks.result();
 }

@@ -138,6 +138,7 @@ FieldMessage Etapa4::validate()
         .rule("cmbUnidadeIntervaloPartidas", !intervalUnits_.hasSelection(), "MP_UNIDADEINTERVALO")
         .number("txtIntervaloPartidas", interval, "INTERVALOPARTIDA");
     if (!checks.failed()) {
+        checks.rule("txtIntervaloPartidas", regionalValue(interval) < 0, "MF_INTERVALONEGATIVO");
         const bool tooLong =
             kSecondsPerHour / startsPerHour_.value() < regionalValue(interval) * intervalUnits_.value();
         checks.rule("txtIntervaloPartidas", tooLong, "MI_NUMEROPARTIDA");

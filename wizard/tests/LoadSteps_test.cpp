@@ -88,6 +88,8 @@ TEST_F(LoadData, ValidatesInTheScreensOrder)
         {[](Etapa4& s) { s.interval = ""; }, "txtIntervaloPartidas", "MP_INTERVALOPARTIDA"},
         {[](Etapa4& s) { chooseStarts(s, "10"); s.interval = "7"; }, "txtIntervaloPartidas", "MI_NUMEROPARTIDA"},
         {[](Etapa4& s) { chooseStarts(s, "10"); s.interval = "6"; }, "", ""},
+        {[](Etapa4& s) { s.interval = "-1"; }, "txtIntervaloPartidas", "MF_INTERVALONEGATIVO"},
+        {[](Etapa4& s) { s.interval = "0"; }, "", ""},
         {[](Etapa4& s) { s.dutyFactor = "x"; }, "txtFatorUtilizacao", "MN_FATORUTILIZACAO"},
         {[](Etapa4& s) { s.dutyFactor = "39.9"; }, "txtFatorUtilizacao", "MF_MINIMOACEITAVEL40"},
         {[](Etapa4& s) { s.dutyFactor = "40"; }, "", ""},

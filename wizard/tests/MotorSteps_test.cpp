@@ -153,6 +153,9 @@ TEST_F(MotorData, ValidatesEachFieldInOrderWithItsMessage)
         {&Etapa2::lockedRotorTime, "1", "txtTempoRotorBloqueado", "MF_TEMPOROTORBLOQUEADO"},
         {&Etapa2::lockedRotorTime, "91", "", ""},
         {&Etapa2::inertia, "", "txtMomentoInerciaJ", "MP_MOMENTOINERCIA"},
+        {&Etapa2::inertia, "0", "txtMomentoInerciaJ", "MF_MOMENTOINERCIAPOSITIVO"},
+        {&Etapa2::inertia, "-0.5", "txtMomentoInerciaJ", "MF_MOMENTOINERCIAPOSITIVO"},
+        {&Etapa2::inertia, "0.0001", "", ""},
     };
     for (const Case& c : cases) {
         Etapa2 step(record);
@@ -321,6 +324,9 @@ TEST_F(MotorCurves, ValidatesTheThreeValuesThenThePointsInPairs)
         {[](Etapa3& s) { s.currentPoints[0] = ""; s.torquePoints[1] = ""; }, "txtIIN(0)", "MP_IIN0"},
         {[](Etapa3& s) { s.currentPoints[1] = ""; s.torquePoints[1] = ""; }, "txtCCN(1)", "MP_CCN10"},
         {[](Etapa3& s) { s.currentPoints[10] = "-"; }, "txtIIN(10)", "MN_IIN100"},
+        {[](Etapa3& s) { s.torquePoints[0] = "-1"; }, "txtCCN(0)", "MF_CURVAPOSITIVA"},
+        {[](Etapa3& s) { s.currentPoints[3] = "0"; }, "txtIIN(3)", "MF_CURVAPOSITIVA"},
+        {[](Etapa3& s) { s.currentPoints[3] = "0"; s.torquePoints[4] = "0"; }, "txtIIN(3)", "MF_CURVAPOSITIVA"},
     };
     for (const Case& c : cases) {
         Etapa3 step(record);
