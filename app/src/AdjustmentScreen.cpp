@@ -65,6 +65,13 @@ void AdjustmentScreen::fillScreen()
     entry_->setFocus();
 }
 
+void AdjustmentScreen::typeValue(const QString& value)
+{
+    entry_->setText(value);
+    if (step_)
+        step_->value = ss(value);
+}
+
 bool AdjustmentScreen::validate()
 {
     return binding().show(step_->validate());

@@ -37,6 +37,8 @@ public:
     };
 
     QLineEdit* entry() const { return entry_; }
+    // The value as if the user had typed it (a sizing file being opened).
+    void typeValue(const QString& value);
 
 protected:
     AdjustmentScreen(frmMDI& mdi, int number, const Names& names);

@@ -1,5 +1,6 @@
 #include "SizingDocument.h"
 
+#include "AdjustmentScreen.h"
 #include "AppText.h"
 #include "InputScreen.h"
 #include "Messages.h"
@@ -10,6 +11,7 @@
 
 #include "pelgo/clsPelgo.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
@@ -30,6 +32,8 @@ using nlohmann::json;
 constexpr int kFirstInputStep = 1;
 constexpr int kLastInputStep = 5;
 constexpr int kResultsStep = 6;
+constexpr int kOwnPedestalStep = 7;
+constexpr int kOwnCurrentLimitStep = 8;
 constexpr int kRecentFiles = 8;
 const QString kRecentKey = QStringLiteral("files/recent");
 
@@ -233,8 +237,14 @@ std::optional<json> SizingDocument::currentCase() const
     if (stoppedAtStep_ || !motor || !motorData || !motorCurves || !load || !installation)
         return std::nullopt;
     const clsPelgo& record = mdi_.pelgo();
-    return size::caseOfSteps(record.Idioma(), record.Mercado(),
-                             {*motor, *motorData, *motorCurves, *load, *installation});
+    json sizingCase = size::caseOfSteps(record.Idioma(), record.Mercado(),
+                                        {*motor, *motorData, *motorCurves, *load, *installation});
+    // A setting of the user's own stays until the user goes back from the results.
+    if (record.NovoPedestalTensao() > 0)
+        sizingCase[size::kOwnPedestal] = record.NovoPedestalTensao();
+    if (record.NovaLimitacaoCorrente() > 0)
+        sizingCase[size::kOwnCurrentLimit] = record.NovaLimitacaoCorrente();
+    return sizingCase;
 }
 
 bool SizingDocument::isModified() const
@@ -423,25 +433,50 @@ bool SizingDocument::enterCase(const json& sizingCase, const clsPelgo& started)
         mdi_.router().setNextForm(static_cast<std::int16_t>(next));
         mdi_.router().route();
     }
-    // A pedestal or current limit of the user's own is kept in the file but
-    // not entered again here: say so rather than show other figures silently.
-    for (const char* key : {"pedestal", "current_limit"}) {
-        const auto own = sizingCase.find(key);
-        if (complete && own != sizingCase.end() && !own->is_null())
-            mostraMensagem(&mdi_, text("FAJUSTEPROPRIO", QStringLiteral("This sizing has a setting of its own (%1 = %2) "
-                                                                        "that opening does not apply again: the results "
-                                                                        "show the automatic setting. Use “New setting” "
-                                                                        "to type it again."))
-                                      .arg(QString::fromLatin1(key), qs(own->is_string() ? own->get<std::string>()
-                                                                                        : own->dump())));
-    }
-    stoppedAtStep_ = !complete;
-    if (complete)
+    const bool applied = complete && enterOwnSettings(sizingCase);
+    stoppedAtStep_ = !applied;
+    if (applied)
         savedCase_ = currentCase();
     else
         savedCase_.reset();
     retranslate();
-    return complete && mdi_.router().screen(kResultsStep);
+    return applied && mdi_.router().screen(kResultsStep);
+}
+
+bool SizingDocument::enterOwnSettings(const json& sizingCase)
+{
+    // Typed again as the user typed them, through the results' "New setting"
+    // button (which lets the results size again on return). A value the step
+    // refuses keeps it open with its message.
+    struct OwnSetting {
+        const char* key;
+        const char* button;
+        int step;
+    };
+    const OwnSetting settings[] = {{size::kOwnPedestal, "imgbtRed(0)", kOwnPedestalStep},
+                                   {size::kOwnCurrentLimit, "imgbtRed(1)", kOwnCurrentLimitStep}};
+    for (const auto& [key, button, number] : settings) {
+        const auto own = size::ownSetting(sizingCase, key);
+        if (!own)
+            continue;
+        WizardScreen* results = mdi_.router().screen(kResultsStep);
+        auto* newSetting = results ? results->findChild<QAbstractButton*>(QLatin1String(button)) : nullptr;
+        if (!newSetting)
+            return false;
+        // The screens route on the next turn of the event loop; here the
+        // routing is done at once, as the input steps are entered.
+        newSetting->click();
+        mdi_.router().route();
+        auto* screen = dynamic_cast<AdjustmentScreen*>(mdi_.router().screen(number));
+        if (!screen || !screen->isVisible())
+            return false;
+        screen->typeValue(qs(*own));
+        screen->pressForward();
+        if (mdi_.router().screen(number))
+            return false;
+        mdi_.router().route();
+    }
+    return true;
 }
 
 void SizingDocument::storeCurrent()
@@ -462,9 +497,11 @@ void SizingDocument::storeCurrent()
             sizing.results = size::lastResults(size::runCase(sizing.sizingCase));
         return;
     }
-    // Keys of the case this wizard does not enter (a pedestal, a current
-    // limit, a script's own keys) are kept.
+    // Keys of the case this wizard does not enter (a script's own keys) are
+    // kept; a setting of the user's own is the wizard's, kept only while shown.
     json merged = sizing.sizingCase.is_object() ? sizing.sizingCase : json::object();
+    for (const char* key : {size::kOwnPedestal, size::kOwnCurrentLimit})
+        merged.erase(key);
     for (const auto& [key, value] : current->items())
         merged[key] = value;
     sizing.sizingCase = merged;

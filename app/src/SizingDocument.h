@@ -92,6 +92,8 @@ public:
 private:
     bool sizingStarted() const;
     bool enterCase(const nlohmann::json& sizingCase, const clsPelgo& started);
+    // Steps 7 and 8 with the case's settings of the user's own; false when one is refused.
+    bool enterOwnSettings(const nlohmann::json& sizingCase);
     void resetWizard();
     void rememberRecent(const QString& path);
     void fillRecentMenu();

@@ -45,6 +45,15 @@ private:
     std::locale previous_;
 };
 
+// Clicks the button of that object name in a window (fails the test when
+// there is none).
+inline void press(QWidget* window, const char* name)
+{
+    auto* target = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
+    QVERIFY(target);
+    target->click();
+}
+
 inline std::string shippedData()
 {
     return std::string(PELGO_SOURCE_DIR) + "/data";

@@ -22,6 +22,7 @@
 
 using namespace pelgo::app;
 using nlohmann::json;
+using pelgo::app::test::press;
 
 namespace {
 
@@ -72,13 +73,6 @@ class AdjustmentTest : public QObject {
     {
         return adjustment->findChild<QLineEdit*>(adjustment->number() == 7 ? QStringLiteral("txtNovoPedestalTensao")
                                                                            : QStringLiteral("txtNovaLimitacaoCorrente"));
-    }
-
-    static void press(QWidget* window, const char* name)
-    {
-        auto* target = window->findChild<ImageButton*>(QLatin1String(name));
-        QVERIFY(target);
-        target->click();
     }
 
 private slots:

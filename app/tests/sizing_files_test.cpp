@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
+#include <QTextEdit>
 #include <QTemporaryDir>
 
 #include <fstream>
@@ -364,10 +365,14 @@ private slots:
         QCOMPARE(readText(path), before);
     }
 
-    void ownSettingIsKeptAndNamed()
+    // A pedestal and a current limit of the user's own are typed again on
+    // opening, so the results are the file's; they stay in the file while
+    // shown and go once the user goes back from the results.
+    void ownSettingsAreAppliedAgainAndKept()
     {
         json sizingCase = test::exampleCase("pump");
         sizingCase["pedestal"] = 50;
+        sizingCase["current_limit"] = 480;
         const QString path = inFolder(QStringLiteral("own.pelgo"));
         pelgo::size::SizingFile file;
         file.sizings.push_back({"P-1", sizingCase, json(), json::object()});
@@ -375,13 +380,48 @@ private slots:
 
         test::MessageRecorder messages;
         QVERIFY(document().openFile(path));
-        QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.messages[0].contains(QStringLiteral("pedestal = 50")));
+        QVERIFY2(messages.messages.isEmpty(), qPrintable(messages.messages.join('\n')));
+        QVERIFY(screen(kResults)->isVisible());
+        const json tool = pelgo::size::lastResults(pelgo::size::runCase(sizingCase));
+        QCOMPARE(label(kResults, "lblPedestalTencao(0)"), QStringLiteral("50 %"));
+        QCOMPARE(label(kResults, "lblPedestalTencao(1)"), QStringLiteral("480 %"));
+        QCOMPARE(shownModels(), toolModels(sizingCase));
+        QVERIFY(!document().isModified());
+
         typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("P-3"));
         QVERIFY(document().save());
-        const auto read = pelgo::size::readSizingFile(path.toStdString());
+        auto read = pelgo::size::readSizingFile(path.toStdString());
         QVERIFY(read.file);
-        QCOMPARE(read.file->sizings[0].sizingCase["pedestal"].get<int>(), 50);
+        const pelgo::size::Sizing& saved = read.file->sizings[0];
+        QCOMPARE(saved.sizingCase.value("pedestal", 0.0), 50.0);
+        QCOMPARE(saved.sizingCase.value("current_limit", 0.0), 480.0);
+        QVERIFY(saved.results["results"] == tool["results"]);
+
+        // Back from the results: the automatic settings again, and the file follows.
+        test::press(screen(kResults), "imgbtVoltar");
+        test::press(screen(5), "imgbtAvancar");
+        QVERIFY(document().isModified());
+        QVERIFY(document().save());
+        read = pelgo::size::readSizingFile(path.toStdString());
+        QVERIFY(read.file);
+        QVERIFY(!read.file->sizings[0].sizingCase.contains("pedestal"));
+        QVERIFY(!read.file->sizings[0].sizingCase.contains("current_limit"));
+    }
+
+    void aRefusedOwnSettingKeepsItsStepOpen()
+    {
+        json sizingCase = test::exampleCase("pump");
+        sizingCase["pedestal"] = 5; // below the least pedestal the sizing found
+        const QString path = inFolder(QStringLiteral("refused.pelgo"));
+        pelgo::size::SizingFile file;
+        file.sizings.push_back({"P-1", sizingCase, json(), json::object()});
+        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0"), std::string());
+
+        document().openFile(path);
+        QVERIFY(!screen(kResults) || !screen(kResults)->isVisible());
+        QVERIFY(screen(7) && screen(7)->isVisible());
+        QCOMPARE(screen(7)->findChild<QLineEdit*>(QStringLiteral("txtNovoPedestalTensao"))->text(), QStringLiteral("5"));
+        QVERIFY(!screen(7)->findChild<QTextEdit*>(QStringLiteral("rtbMensagem"))->toPlainText().isEmpty());
     }
 
     void failedSaveLeavesTheOldFileWhole()

@@ -516,17 +516,17 @@ public:
     std::unique_ptr<Etapa6> sizeAndAdjust(clsPelgo& record)
     {
         auto results = size(record);
-        if (const json* value = member(case_, "pedestal")) {
+        if (const json* value = member(case_, kOwnPedestal)) {
             Etapa7 step(record);
             requireStarted(step);
-            step.value = typed(*value, "pedestal");
+            step.value = typed(*value, kOwnPedestal);
             forward(step, record);
             results = size(record);
         }
-        if (const json* value = member(case_, "current_limit")) {
+        if (const json* value = member(case_, kOwnCurrentLimit)) {
             Etapa8 step(record);
             requireStarted(step);
-            step.value = typed(*value, "current_limit");
+            step.value = typed(*value, kOwnCurrentLimit);
             forward(step, record);
             results = size(record);
         }
@@ -607,6 +607,14 @@ Entered enterCase(wizard::Etapa2& step, const nlohmann::json& sizingCase) { retu
 Entered enterCase(wizard::Etapa3& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
 Entered enterCase(wizard::Etapa4& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
 Entered enterCase(wizard::Etapa5& step, const nlohmann::json& sizingCase) { return enterInto(step, sizingCase); }
+
+std::optional<std::string> ownSetting(const json& sizingCase, const char* key)
+{
+    const json* value = member(sizingCase, key);
+    if (!value || !(value->is_number() || value->is_string()))
+        return std::nullopt;
+    return typed(*value, key);
+}
 
 namespace {
 

@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,15 @@ Entered enterCase(wizard::Etapa2& step, const nlohmann::json& sizingCase);
 Entered enterCase(wizard::Etapa3& step, const nlohmann::json& sizingCase);
 Entered enterCase(wizard::Etapa4& step, const nlohmann::json& sizingCase);
 Entered enterCase(wizard::Etapa5& step, const nlohmann::json& sizingCase);
+
+// The keys of a pedestal (step 7) and a current limit (step 8) of the user's own.
+inline constexpr const char* kOwnPedestal = "pedestal";
+inline constexpr const char* kOwnCurrentLimit = "current_limit";
+
+// A setting of the user's own that a case holds under one of those keys, as
+// typed into its step; nullopt when the case holds none (or not as a number or
+// a text, which runCase refuses).
+std::optional<std::string> ownSetting(const nlohmann::json& sizingCase, const char* key);
 
 // The input steps as a user left them.
 struct WizardSteps {
