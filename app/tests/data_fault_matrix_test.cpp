@@ -4,7 +4,8 @@
 // text catalogue, each section of the language in use); each element the walk
 // required by name, or read below, removed; each attribute it read removed;
 // each attribute it read as a number made a word. The wizard is walked over
-// each broken copy from the language screen to the results as a user would.
+// each broken copy from the language screen to the results and the device
+// settings as a user would.
 // It must either end with a message naming the broken file and the element or
 // attribute, or reach the results with exactly the figures of the complete
 // data: never a crash, a hang or a result computed from a default.
@@ -341,7 +342,7 @@ private:
     QTimer timer_;
 };
 
-Walk walkToResults()
+Walk walkToSettings()
 {
     Walk walk;
     MessageRecorder recorder;
@@ -381,6 +382,8 @@ Walk walkToResults()
                 auto record = pelgo::size::recordJson(wizard.mdi().pelgo());
                 record.erase("Titulo");
                 walk.results = record.dump();
+                // The device settings read the thermal classes.
+                wizard.click(QStringLiteral("imgbtPara"));
             }
         }
     }
@@ -399,8 +402,10 @@ class DataFaultMatrixTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // A copy: the settings screen writes its printable page into the program folder.
+        DataCopy data;
         DataReadTrace trace;
-        const Walk complete = walkToResults();
+        const Walk complete = walkToSettings();
         QVERIFY2(complete.messages.isEmpty(), qPrintable(complete.messages.join(QLatin1Char('\n'))));
         QVERIFY(!complete.results.empty());
         reference = complete.results;
@@ -419,7 +424,7 @@ private slots:
         const Fault& fault = faults[static_cast<std::size_t>(index)];
         DataCopy data;
         kindOf(fault).apply(pelgo::programFolder() + "/XML/" + fault.file, fault);
-        const Walk walk = walkToResults();
+        const Walk walk = walkToSettings();
         const QString all = walk.messages.join(QStringLiteral("\n---\n"));
         if (walk.results == reference && walk.messages.isEmpty())
             return; // something the walk does not need
@@ -427,17 +432,19 @@ private slots:
             return; // the data no longer offer the walk's language, market or motor: nothing is sized
         if (documentedAbsence(fault) && walk.messages.isEmpty())
             return;
-        if (walk.motorNotInTable && walk.results.empty())
+        if (fault.file == "Dados_Motor.xml" && walk.motorNotInTable && walk.results.empty())
             return; // a motor the table does not hold is one whose data the user types at step 2
         QVERIFY2(walk.results.empty() || walk.results == reference,
                  qPrintable(QStringLiteral("sized from a default; messages: ") + all));
         const QString none = all.isEmpty() ? QStringLiteral("(none)") : all;
-        QVERIFY2(all.contains(QString::fromStdString(fault.file)), qPrintable(QStringLiteral("no message names the file: ") + none));
+        QVERIFY2(all.contains(QString::fromStdString(fault.file)),
+                 qPrintable(QStringLiteral("no message names the file: ") + none));
         for (const std::string& name : fault.named)
             if (all.contains(QString::fromStdString(name)))
                 return;
         if (!fault.named.empty())
-            QFAIL(qPrintable(QStringLiteral("no message names %1: %2").arg(QString::fromStdString(fault.named.front()), none)));
+            QFAIL(qPrintable(
+                QStringLiteral("no message names %1: %2").arg(QString::fromStdString(fault.named.front()), none)));
     }
 };
 
