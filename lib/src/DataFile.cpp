@@ -2,6 +2,7 @@
 
 #include "ElementIndex.h"
 
+#include "pelgo/DataReadTrace.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/ProgramFolder.h"
 
@@ -189,6 +190,7 @@ pugi::xml_node DataFile::require(pugi::xml_node parent, std::string_view name) c
         std::string where = parent && parent != root() ? std::string(" below element ") + parent.name() : "";
         throw error("missing element " + std::string(name) + where);
     }
+    DataReadTrace::note(fileName_, node, {}, DataReadTrace::Kind::Element);
     return node;
 }
 
@@ -211,7 +213,7 @@ bool DataFile::hasAttribute(pugi::xml_node element, std::string_view attribute) 
     return static_cast<bool>(element.attribute(std::string(attribute).c_str()));
 }
 
-std::string DataFile::text(pugi::xml_node element, std::string_view attribute) const
+std::string DataFile::attributeValue(pugi::xml_node element, std::string_view attribute) const
 {
     if (!element)
         throw error("missing element (reading attribute " + std::string(attribute) + ")");
@@ -221,17 +223,31 @@ std::string DataFile::text(pugi::xml_node element, std::string_view attribute) c
     return value.value();
 }
 
+std::string DataFile::text(pugi::xml_node element, std::string_view attribute) const
+{
+    std::string value = attributeValue(element, attribute);
+    DataReadTrace::note(fileName_, element, attribute, DataReadTrace::Kind::Text);
+    return value;
+}
+
 double DataFile::real(pugi::xml_node element, std::string_view attribute) const
 {
-    return parseLeadingReal(text(element, attribute));
+    const std::string text = attributeValue(element, attribute);
+    // A number read as 0 from a word would size with a value nobody wrote.
+    const std::optional<double> value = leadingReal(text);
+    if (!value)
+        throw error(describe(element, attribute) + ": \"" + text + "\" is not a number");
+    DataReadTrace::note(fileName_, element, attribute, DataReadTrace::Kind::Number);
+    return *value;
 }
 
 std::int16_t DataFile::integer(pugi::xml_node element, std::string_view attribute) const
 {
-    const std::string value = text(element, attribute);
+    const std::string value = attributeValue(element, attribute);
     const auto number = parseRegionalInt16(value);
     if (!number)
         throw error(describe(element, attribute) + ": \"" + value + "\" is not a whole number from -32768 to 32767");
+    DataReadTrace::note(fileName_, element, attribute, DataReadTrace::Kind::Number);
     return *number;
 }
 
@@ -240,7 +256,16 @@ std::string DataFile::firstAttribute(pugi::xml_node element) const
     const pugi::xml_attribute first = element.first_attribute();
     if (!first)
         throw error(std::string("element ") + element.name() + " has no attribute");
+    DataReadTrace::note(fileName_, element, first.name(), DataReadTrace::Kind::Text);
     return first.value();
+}
+
+std::vector<pugi::xml_node> requireEntries(const DataFile& file, pugi::xml_node list)
+{
+    std::vector<pugi::xml_node> entries = DataFile::children(list);
+    if (entries.empty())
+        throw file.error(std::string("element ") + list.name() + " has no entries");
+    return entries;
 }
 
 } // namespace pelgo

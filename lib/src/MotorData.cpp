@@ -36,12 +36,4 @@ MotorLookup findMotor(const DataFile& motorTable, const MotorKey& key)
     return result;
 }
 
-std::vector<pugi::xml_node> requireEntries(const DataFile& file, pugi::xml_node list)
-{
-    std::vector<pugi::xml_node> entries = DataFile::children(list);
-    if (entries.empty())
-        throw file.error(std::string("element ") + list.name() + " has no entries");
-    return entries;
-}
-
 } // namespace pelgo

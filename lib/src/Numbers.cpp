@@ -152,7 +152,7 @@ double regionalValue(std::string_view text)
     return *value;
 }
 
-double parseLeadingReal(std::string_view text)
+std::optional<double> leadingReal(std::string_view text)
 {
     std::size_t i = 0;
     while (i < text.size() && isBlank(text[i]))
@@ -172,7 +172,7 @@ double parseLeadingReal(std::string_view text)
             normal += text[i];
     }
     if (!digits)
-        return 0;
+        return std::nullopt;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         std::string exponent = "e";
         std::size_t j = i + 1;
@@ -184,9 +184,12 @@ double parseLeadingReal(std::string_view text)
         if (j > firstDigit)
             normal += exponent;
     }
-    if (normal == "-" || normal == "." || normal == "-.")
-        return 0;
-    return parseNormalised(normal).value_or(0);
+    return parseNormalised(normal);
+}
+
+double parseLeadingReal(std::string_view text)
+{
+    return leadingReal(text).value_or(0);
 }
 
 std::int16_t toInt16(double value)

@@ -1,6 +1,7 @@
 #include "pelgo/clsEtapa4.h"
 
 #include "pelgo/DataFile.h"
+#include "pelgo/DataReadTrace.h"
 #include "pelgo/LoadInertia.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/StepTexts.h"
@@ -54,8 +55,10 @@ constexpr std::size_t kLoadCodePrefixLength = 2;
 double regionalReal(const DataFile& file, pugi::xml_node element, const std::string& attribute)
 {
     const std::string value = file.text(element, attribute);
-    if (const auto number = parseRegional(value))
+    if (const auto number = parseRegional(value)) {
+        DataReadTrace::note(file.fileName(), element, attribute, DataReadTrace::Kind::Number);
         return *number;
+    }
     throw file.error("attribute " + attribute + " of element " + element.name() + ": \"" + value +
                      "\" is not a number");
 }
@@ -251,7 +254,7 @@ void clsEtapa4::readLoadTypes(const std::string& language, double powerKw)
     if (!file.loaded())
         return;
     const bool smallMotor = !(powerKw > kHighInertiaMaximumKw);
-    for (pugi::xml_node load : DataFile::children(file.require(language))) {
+    for (pugi::xml_node load : requireEntries(file, file.require(language))) {
         const std::int16_t code = loadCode(file, load);
         if (smallMotor && code == kHighInertiaLoadCode)
             specialLoadIndex_ = static_cast<std::int32_t>(loads_.size());
@@ -265,7 +268,7 @@ void clsEtapa4::readInertiaUnits(const std::string& language)
     DataFile file(kInertiaUnitFile);
     if (!file.loaded())
         return;
-    for (pugi::xml_node unit : DataFile::children(file.require(language)))
+    for (pugi::xml_node unit : requireEntries(file, file.require(language)))
         inertiaUnits_.add(file.text(unit, "ds_unidade"));
 }
 
@@ -275,7 +278,7 @@ void clsEtapa4::readStartsPerHour()
     DataFile file(kStartsFile);
     if (!file.loaded())
         return;
-    for (pugi::xml_node starts : DataFile::children(file.root()))
+    for (pugi::xml_node starts : requireEntries(file, file.root()))
         startsPerHour_.add(file.integer(starts, "nr_partidas"));
 }
 
@@ -285,7 +288,7 @@ void clsEtapa4::readIntervalUnits()
     DataFile file(kIntervalFile);
     if (!file.loaded())
         return;
-    for (pugi::xml_node unit : DataFile::children(file.root()))
+    for (pugi::xml_node unit : requireEntries(file, file.root()))
         intervalUnits_.add({file.text(unit, "ds_intervalo"), file.real(unit, "vl_segundos")});
 }
 

@@ -58,7 +58,7 @@ void clsEtapa5::readUnitValues(const std::string& fileName, const char* attribut
         throw file.error("there is no unit number " + std::to_string(unitIndex) + " (the file has " +
                          std::to_string(units.size()) + ")");
     ListCursor<std::int16_t> read;
-    for (pugi::xml_node value : DataFile::children(units[static_cast<std::size_t>(unitIndex)]))
+    for (pugi::xml_node value : requireEntries(file, units[static_cast<std::size_t>(unitIndex)]))
         read.add(file.integer(value, attribute));
     values = std::move(read);
 }
@@ -106,7 +106,7 @@ void clsEtapa5::readUnitNames(const std::string& fileName, const std::string& pr
     DataFile file(fileName);
     if (!file.loaded())
         return;
-    for (pugi::xml_node unit : DataFile::children(file.root()))
+    for (pugi::xml_node unit : requireEntries(file, file.root()))
         units.add(prefix + unit.name());
 }
 
@@ -116,7 +116,7 @@ void clsEtapa5::readSupplyVoltages()
     DataFile file(kSupplyVoltageFile);
     if (!file.loaded())
         return;
-    for (pugi::xml_node voltage : DataFile::children(file.root()))
+    for (pugi::xml_node voltage : requireEntries(file, file.root()))
         supplyVoltages_.add(file.integer(voltage, "vl_tensao"));
 }
 
@@ -128,7 +128,7 @@ void clsEtapa5::readVoltageDrops()
         return;
     // The text shown is the leading number of the display attribute, in the
     // user's regional form.
-    for (pugi::xml_node drop : DataFile::children(file.root()))
+    for (pugi::xml_node drop : requireEntries(file, file.root()))
         voltageDrops_.add({file.real(drop, "vl_queda_tensao"),
                            formatNumber(parseLeadingReal(file.text(drop, "ds_queda_tensao")))});
 }
@@ -139,7 +139,7 @@ void clsEtapa5::readCommandVoltages()
     DataFile file(kCommandVoltageFile);
     if (!file.loaded())
         return;
-    for (pugi::xml_node voltage : DataFile::children(file.root()))
+    for (pugi::xml_node voltage : requireEntries(file, file.root()))
         commandVoltages_.add(file.integer(voltage, "vl_tensao"));
 }
 
@@ -156,7 +156,7 @@ void clsEtapa5::readConnections(const std::string& language, double currentA)
     if (!file.loaded())
         return;
     // Each element's upper-cased name is the tag of its display name.
-    for (pugi::xml_node connection : DataFile::children(file.root()))
+    for (pugi::xml_node connection : requireEntries(file, file.root()))
         connections_.add({names.GetTextosPelgo(upperCaseAscii(connection.name())), file.real(connection, "vl_ligacao")});
 }
 

@@ -1,6 +1,7 @@
 #include "pelgo/clsPelgo_Geral.h"
 
 #include "pelgo/DataFile.h"
+#include "pelgo/DataReadTrace.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
@@ -59,6 +60,17 @@ std::shared_ptr<const SectionTexts> sectionTexts(const std::string& language, co
     return texts;
 }
 
+// Tells an open read trace which element gave the text of a tag.
+void noteTextRead(const std::string& language, const std::string& section, const std::string& tag)
+{
+    const DataFile catalogue(kCatalogueFile);
+    const pugi::xml_node sectionElement = DataFile::find(DataFile::find(catalogue.root(), language), section);
+    const pugi::xml_node text = sectionElement.find_node([&tag](pugi::xml_node node) {
+        return node.type() == pugi::node_element && tag == node.name() && node.attribute("ds_texto");
+    });
+    DataReadTrace::note(kCatalogueFile, text, "ds_texto", DataReadTrace::Kind::Text);
+}
+
 } // namespace
 
 void clsPelgo_Geral::CarregaXML(const std::string& cd_idioma, const std::string& ds_etapa)
@@ -76,6 +88,8 @@ std::string clsPelgo_Geral::GetTextosPelgo(const std::string& nm_tag) const
     const auto found = texts_->find(nm_tag);
     if (found == texts_->end())
         throw DataError(kCatalogueFile, "missing text " + language_ + "/" + section_ + "/" + nm_tag);
+    if (DataReadTrace::isOpen())
+        noteTextRead(language_, section_, nm_tag);
     return found->second;
 }
 

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include "pelgo/DataFile.h"
+#include "pelgo/DataReadTrace.h"
 #include "pelgo/ListCursor.h"
 
 #include <filesystem>
@@ -58,7 +59,13 @@ TEST_F(DataFileTest, AttributesReadAsTextRealOrRegionalInteger)
     DataFile file("Padrao_Mercado.xml");
     const auto br = file.find("BR");
     EXPECT_DOUBLE_EQ(file.real(br, "real"), 0.75);
-    EXPECT_DOUBLE_EQ(file.real(br, "sem_numero"), 0.0);
+    // A word is no number: read as 0 it would size with a value nobody wrote.
+    try {
+        file.real(br, "sem_numero");
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_EQ(error.detail(), "attribute sem_numero of element BR: \"kW\" is not a number");
+    }
     {
         LocaleGuard guard(kPointLocale);
         EXPECT_EQ(file.integer(br, "cd_linha"), 101);
@@ -171,6 +178,32 @@ TEST(ListCursorTest, WalksLikeAScreenFillingAListBox)
     EXPECT_EQ(list.byIndex(-1), "");
     list.rewind();
     EXPECT_EQ(list.current(), "a");
+}
+
+TEST(DataReadTraceTest, RecordsEachDistinctReadWithTheElementsPosition)
+{
+    ProgramFolderGuard folder{fixture("core")};
+    DataFile file("Padrao_Mercado.xml");
+    using Kind = DataReadTrace::Kind;
+    std::vector<DataReadTrace::Read> reads;
+    {
+        DataReadTrace trace;
+        EXPECT_THROW(DataReadTrace second, std::logic_error);
+        const pugi::xml_node br = file.require("BR");
+        (void)file.text(br, "ds_norma");
+        (void)file.text(br, "ds_norma");
+        (void)file.real(br, "real");
+        (void)file.text(file.find(file.find("U"), "BR"), "ds_norma");
+        reads = trace.reads();
+    }
+    (void)file.text(file.find("BR"), "cd_linha"); // after the trace closed
+    const std::vector<DataReadTrace::Read> expected = {
+        {"Padrao_Mercado.xml", {0}, "", Kind::Element},
+        {"Padrao_Mercado.xml", {0}, "ds_norma", Kind::Text},
+        {"Padrao_Mercado.xml", {0}, "real", Kind::Number},
+        {"Padrao_Mercado.xml", {1, 0}, "ds_norma", Kind::Text},
+    };
+    EXPECT_EQ(reads, expected);
 }
 
 } // namespace

@@ -66,6 +66,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, LeadingReal, ::testing::Values(
     LeadingCase{"2e3x", 2000.0}, LeadingCase{"2ex", 2.0}, LeadingCase{"3,5", 3.0},
     LeadingCase{"kW", 0.0}, LeadingCase{"", 0.0}, LeadingCase{"-", 0.0}, LeadingCase{".5", 0.5}));
 
+TEST(LeadingRealOrNothing, TellsTextWithoutALeadingNumber)
+{
+    EXPECT_EQ(leadingReal("0.75kW"), 0.75);
+    EXPECT_EQ(leadingReal(" -.5"), -0.5);
+    for (const char* word : {"", " ", "kW", "-", ".", "-.", "e5", "1e999"})
+        EXPECT_EQ(leadingReal(word), std::nullopt) << '"' << word << '"';
+}
+
 TEST(WholeNumbers, RoundHalvesToEvenAndRejectValuesOutOfRange)
 {
     EXPECT_EQ(toInt16(2.5), 2);

@@ -15,6 +15,11 @@ Etapa1::Etapa1(const clsPelgo& record)
     : StepBase(1, record.Idioma()), standard_(record.Norma())
 {
     status_ = logic_.Inicia(record.Idioma(), record.Norma(), record.Mercado());
+    // Code 1: the motor lines have no entry for the chosen market, which the
+    // language screen offered; "err: 1" alone would not say where.
+    if (status_ == 1)
+        throw DataError("Produto_Idioma.xml", "missing element " + record.Mercado() + " below element " +
+                                                  record.Norma() + "/" + record.Idioma());
     if (!started())
         return;
 

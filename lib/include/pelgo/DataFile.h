@@ -4,7 +4,8 @@
 // the file is read from programFolder()/XML/, elements are looked up
 // by name among all descendants (first match in document order), lists are
 // the child elements of one element, and attributes are read as text, as a
-// real by the leading-number rule, or as a 16-bit integer by the regional rules.
+// real by the leading-number rule (text without a leading number is a
+// DataError), or as a 16-bit integer by the regional rules.
 // A required element or attribute that is missing throws DataError naming the
 // file and what is missing.
 //
@@ -73,11 +74,17 @@ private:
     DataFile() = default;
     void load(const std::string& path);
     std::string describe(pugi::xml_node element, std::string_view attribute) const;
+    // The attribute's text; DataError when the element or the attribute is missing.
+    std::string attributeValue(pugi::xml_node element, std::string_view attribute) const;
 
     std::string fileName_;
     std::string loadError_;
     bool loaded_ = false;
     std::shared_ptr<const pugi::xml_document> document_;
 };
+
+// The entries of a list element; a list without entries is a DataError
+// (a screen cannot offer an empty choice).
+std::vector<pugi::xml_node> requireEntries(const DataFile& file, pugi::xml_node list);
 
 } // namespace pelgo

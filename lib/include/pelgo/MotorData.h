@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers shared by the three motor steps: finding a motor in the motor table
-// Dados_Motor.xml and reading a list element.
+// Dados_Motor.xml.
 
 #include "pelgo/DataFile.h"
 
@@ -37,9 +37,5 @@ struct MotorLookup {
 // descendants of the level above. Never throws: the caller decides which
 // missing level is a fault of the file.
 MotorLookup findMotor(const DataFile& motorTable, const MotorKey& key);
-
-// The entries of a list element; a list without entries is a DataError
-// (a screen cannot offer an empty choice).
-std::vector<pugi::xml_node> requireEntries(const DataFile& file, pugi::xml_node list);
 
 } // namespace pelgo

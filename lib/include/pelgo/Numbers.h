@@ -42,6 +42,9 @@ double regionalValue(std::string_view text);
 // digits, optional "." and digits, optional exponent, read up to the first
 // other character. Text without a leading number gives 0.
 double parseLeadingReal(std::string_view text);
+// The same rule, with nullopt for text without a leading number (or one out
+// of the range of a double).
+std::optional<double> leadingReal(std::string_view text);
 
 // Half-to-even conversions to whole numbers; OverflowError out of range.
 std::int16_t toInt16(double value);
