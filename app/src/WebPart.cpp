@@ -1,6 +1,7 @@
 #include "WebPart.h"
 
 #include "pelgo/DataError.h"
+#include "pelgo/ProgramFolder.h"
 
 #include <dlfcn.h>
 
@@ -10,11 +11,25 @@ namespace pelgo::app {
 
 namespace {
 
-// Found through the program's run path (the program folder), as its other
-// libraries are; never unloaded, since its widgets live until the end.
+// The browser library is installed beside the calculation library. Its
+// folder is asked of the loader rather than left to the run path, which a
+// wrapped dlopen (a sanitizer's) would look up as its own.
+std::string besideCalculationLibrary()
+{
+    Dl_info found{};
+    if (dladdr(reinterpret_cast<void*>(&programFolder), &found) == 0 || !found.dli_fname)
+        return kWebLibrary;
+    const std::string path = found.dli_fname;
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? kWebLibrary : path.substr(0, slash + 1) + kWebLibrary;
+}
+
+// Never unloaded: its widgets live until the end.
 WebPart* load()
 {
-    void* library = dlopen(kWebLibrary, RTLD_NOW | RTLD_LOCAL);
+    void* library = dlopen(besideCalculationLibrary().c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        library = dlopen(kWebLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw DataError(kWebLibrary, std::string("the embedded browser cannot be loaded (") + dlerror() + ")");
     auto* entry = reinterpret_cast<WebPartEntry*>(dlsym(library, kWebPartEntry));
