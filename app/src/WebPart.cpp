@@ -24,11 +24,18 @@ std::string besideCalculationLibrary()
     return slash == std::string::npos ? kWebLibrary : path.substr(0, slash + 1) + kWebLibrary;
 }
 
+std::string& chosenFile()
+{
+    static std::string file;
+    return file;
+}
+
 // Never unloaded: its widgets live until the end.
 WebPart* load()
 {
-    void* library = dlopen(besideCalculationLibrary().c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!library)
+    void* library = dlopen(chosenFile().empty() ? besideCalculationLibrary().c_str() : chosenFile().c_str(),
+                           RTLD_NOW | RTLD_LOCAL);
+    if (!library && chosenFile().empty())
         library = dlopen(kWebLibrary, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         throw DataError(kWebLibrary, std::string("the embedded browser cannot be loaded (") + dlerror() + ")");
@@ -53,6 +60,11 @@ WebPart& webPart()
 bool webPartLoaded()
 {
     return loaded != nullptr;
+}
+
+void setWebLibraryFile(std::string file)
+{
+    chosenFile() = std::move(file);
 }
 
 } // namespace pelgo::app

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 class QPageLayout;
 class QPrinter;
@@ -59,5 +60,8 @@ inline constexpr const char* kWebPartEntry = "pelgo_web_part";
 WebPart& webPart();
 // Whether the browser library is loaded in this process.
 bool webPartLoaded();
+// Loads the browser library from this file instead (tests); "" restores the
+// installed one.
+void setWebLibraryFile(std::string file);
 
 } // namespace pelgo::app

@@ -52,6 +52,24 @@ private slots:
         QVERIFY(!loadedInProcess("libQt6WebEngineCore.so.6"));
     }
 
+    void aBrowserLibraryThatCannotLoadIsAMessage()
+    {
+        setWebLibraryFile("/nonexistent/libpelgo_web.so");
+        test::MessageRecorder recorder;
+        frmMDI window;
+        window.show();
+        window.start();
+        test::settle();
+        window.router().screen(-1)->findChild<ImageButton*>(QStringLiteral("imgbtAjuda"))->click();
+        test::settle();
+        setWebLibraryFile({});
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY2(recorder.messages[0].contains(QStringLiteral("libpelgo_web.so")), qPrintable(recorder.messages[0]));
+        QVERIFY(!window.hasHelp());
+        QVERIFY(!webPartLoaded());
+        QVERIFY(window.router().screen(-1)->isVisible());
+    }
+
     void helpLoadsTheBrowserLibrary()
     {
 #ifdef PELGO_SANITIZED
