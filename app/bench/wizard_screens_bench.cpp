@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -179,8 +180,16 @@ long residentKilobytes()
     return 0;
 }
 
+// The bytes the allocator has handed out and not had back: finer than the
+// resident memory, which moves by whole pages and keeps freed memory.
+long heapInUseKilobytes()
+{
+    return static_cast<long>(mallinfo2().uordblks / 1024);
+}
+
 // 100 times round 1 -> 6 -> 1 (step 6's "start again"); the counters are the
-// resident memory after the first 10 rounds and its growth over the next 90.
+// resident memory and the heap in use after the first 10 rounds and their
+// growth over the next 90.
 void BM_SessionMemory(benchmark::State& state)
 {
     for (auto _ : state) {
@@ -190,6 +199,7 @@ void BM_SessionMemory(benchmark::State& state)
             return;
         }
         long afterWarmUp = 0;
+        long heapAfterWarmUp = 0;
         for (int round = 1; round <= 100; ++round) {
             for (int step = 1; step <= 5; ++step)
                 if (!session.forward(step)) {
@@ -201,11 +211,15 @@ void BM_SessionMemory(benchmark::State& state)
                 state.SkipWithError("start again did not reach step 1");
                 return;
             }
-            if (round == 10)
+            if (round == 10) {
                 afterWarmUp = residentKilobytes();
+                heapAfterWarmUp = heapInUseKilobytes();
+            }
         }
         state.counters["rss_after_10_rounds_kB"] = static_cast<double>(afterWarmUp);
         state.counters["growth_over_90_rounds_kB"] = static_cast<double>(residentKilobytes() - afterWarmUp);
+        state.counters["heap_after_10_rounds_kB"] = static_cast<double>(heapAfterWarmUp);
+        state.counters["heap_growth_over_90_rounds_kB"] = static_cast<double>(heapInUseKilobytes() - heapAfterWarmUp);
     }
 }
 BENCHMARK(BM_SessionMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QTextEdit>
 
 #include <exception>
+#include <future>
 
 namespace pelgo::app {
 
@@ -126,10 +128,33 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
 
 WizardScreen::~WizardScreen() = default;
 
+namespace {
+
+std::future<QImage>& backgroundDecoding()
+{
+    static std::future<QImage> decoding;
+    return decoding;
+}
+
+QString backgroundFile()
+{
+    return installedFile(QStringLiteral("Imagens"), QStringLiteral("fundo_tela.png"));
+}
+
+} // namespace
+
+void WizardScreen::preloadBackgroundPicture()
+{
+    std::future<QImage>& decoding = backgroundDecoding();
+    if (!decoding.valid())
+        decoding = std::async(std::launch::async, [file = backgroundFile()] { return QImage(file); });
+}
+
 const QPixmap& WizardScreen::backgroundPicture()
 {
     static const QPixmap picture = [] {
-        QPixmap loaded(installedFile(QStringLiteral("Imagens"), QStringLiteral("fundo_tela.png")));
+        std::future<QImage>& decoding = backgroundDecoding();
+        QPixmap loaded = QPixmap::fromImage(decoding.valid() ? decoding.get() : QImage(backgroundFile()));
         if (loaded.isNull()) {
             loaded = QPixmap(kScreenSize);
             loaded.fill(QColor(243, 245, 248));

@@ -69,6 +69,9 @@ public:
     virtual void openedAs(int number) { (void)number; }
 
     static const QPixmap& backgroundPicture();
+    // Starts decoding the page picture on a worker thread, so that the first
+    // paint of the window finds it ready instead of decoding it then.
+    static void preloadBackgroundPicture();
 
     // The forward button pressed from outside the screen (opening a file).
     void pressForward() { guarded([this] { onForward(); }); }

@@ -1,9 +1,10 @@
 #include "frmHelp.h"
 
+#include "WebPart.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace pelgo::app {
 
@@ -14,16 +15,19 @@ constexpr QSize kSize(640, 440);   // room for a help page without side scrollin
 
 frmHelp::frmHelp(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      WebBrowser1_(new QWebEngineView(this))
+      WebBrowser1_(webPart().createView(this, {.titleChanged = [this](const QString& title) { setWindowTitle(title); }}))
 {
     setObjectName(QStringLiteral("frmHelp"));
-    WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(WebBrowser1_);
+    layout->addWidget(browser());
     setFixedSize(kSize);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
-    connect(WebBrowser1_, &QWebEngineView::titleChanged, this, &QWidget::setWindowTitle);
+}
+
+QWidget* frmHelp::browser() const
+{
+    return WebBrowser1_->widget();
 }
 
 void frmHelp::showPage(const QString& path)
@@ -35,7 +39,7 @@ void frmHelp::showPage(const QString& path)
     show();
     raise();
     activateWindow();
-    WebBrowser1_->setFocus();
+    browser()->setFocus();
 }
 
 void frmHelp::changeEvent(QEvent* event)

@@ -7,19 +7,21 @@
 #include <QUrl>
 #include <QWidget>
 
-class QWebEngineView;
-
 namespace pelgo::app {
+
+class BrowserView;
 
 class frmHelp : public QWidget {
     Q_OBJECT
 public:
+    // Loads the browser library when it is not loaded yet (a
+    // pelgo::DataError when it cannot be).
     explicit frmHelp(QWidget* mainWindow);
 
     // Navigates to the page file and shows the window (non-modal, on top).
     void showPage(const QString& path);
     QUrl page() const { return page_; }
-    QWebEngineView* browser() const { return WebBrowser1_; }
+    QWidget* browser() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -27,7 +29,7 @@ protected:
 private:
     void focusMoved(QWidget* now);
 
-    QWebEngineView* WebBrowser1_;
+    BrowserView* WebBrowser1_;
     QUrl page_;
 };
 

@@ -4,6 +4,7 @@
 #include "ImageButton.h"
 #include "Messages.h"
 #include "ReportPrinting.h"
+#include "WebPart.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Report.h"
@@ -12,7 +13,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 #include <QUrl>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include <stdexcept>
 
@@ -28,31 +29,43 @@ QString pageFile() { return QString::fromStdString(wizard::printablePagePath().s
 
 frmImpressaoPelgo::frmImpressaoPelgo(frmMDI& mdi, int number)
     : WizardScreen(mdi, number),
-      FormChamador_(static_cast<std::int16_t>(wizard::route(number).reportCaller)),
-      WebBrowser1_(new QWebEngineView(this))
+      FormChamador_(static_cast<std::int16_t>(wizard::route(number).reportCaller))
 {
     setObjectName(QStringLiteral("frmImpressaoPelgo"));
-    WebBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
-    WebBrowser1_->setGeometry(kBrowser);
-    WebBrowser1_->raise();
     addButton(QStringLiteral("impImprimir"), ButtonPlace::Left, [this] { printPage(); });
     addButton(QStringLiteral("imgbtPdf"), ButtonPlace::Left, [this] { savePdf(); });
     addStandardButtons(true, false, false);
-
-    // window.print() of the page's print link.
-    connect(WebBrowser1_, &QWebEngineView::printRequested, this, [this] { guarded([this] { printPage(); }); });
-    connect(WebBrowser1_, &QWebEngineView::printFinished, this, [this](bool ok) {
-        printer_.reset();
-        emit printed(ok);
-    });
-    connect(WebBrowser1_->page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& file, bool ok) {
-        if (!ok)
-            mostraMensagem(this, pdfFailure_ + QStringLiteral("\n\n") + file);
-        emit pdfWritten(file, ok);
-    });
 }
 
 frmImpressaoPelgo::~frmImpressaoPelgo() = default;
+
+QWidget* frmImpressaoPelgo::browser() const
+{
+    return WebBrowser1_ ? WebBrowser1_->widget() : nullptr;
+}
+
+// At load rather than in the constructor: a browser library that cannot be
+// loaded is then a message and the caller stays.
+void frmImpressaoPelgo::createBrowser()
+{
+    if (WebBrowser1_)
+        return;
+    BrowserView::Handlers handlers;
+    handlers.printRequested = [this] { guarded([this] { printPage(); }); };
+    handlers.printFinished = [this](bool ok) {
+        printer_.reset();
+        emit printed(ok);
+    };
+    handlers.pdfFinished = [this](const QString& file, bool ok) {
+        if (!ok)
+            mostraMensagem(this, pdfFailure_ + QStringLiteral("\n\n") + file);
+        emit pdfWritten(file, ok);
+    };
+    WebBrowser1_ = webPart().createView(this, std::move(handlers));
+    WebBrowser1_->widget()->setGeometry(kBrowser);
+    WebBrowser1_->widget()->raise();
+    WebBrowser1_->widget()->show();
+}
 
 void frmImpressaoPelgo::fillScreen()
 {
@@ -62,6 +75,7 @@ void frmImpressaoPelgo::fillScreen()
     setPicture(button(QStringLiteral("imgbtPdf")), texts.get("BOTOES", "BTPDF"));
     pdfFailure_ = qs(texts.get("IMPRESSAO_PELGO", "MPDFNAOGRAVADO"));
     pageFailure_ = qs(texts.get("IMPRESSAO_PELGO", "MPAGINANAOGRAVADA"));
+    createBrowser();
     showPage();
 }
 
@@ -106,7 +120,7 @@ void frmImpressaoPelgo::savePdf()
         choosePdfFile(this, qs(texts.get("IMPRESSAO_PELGO", "TSALVARPDF")), qs(texts.get("IMPRESSAO_PELGO", "TFILTROPDF")));
     if (file.isEmpty())
         return;
-    WebBrowser1_->page()->printToPdf(file, reportPageLayout());
+    WebBrowser1_->printToPdf(file, reportPageLayout());
 }
 
 } // namespace pelgo::app

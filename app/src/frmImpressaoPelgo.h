@@ -15,9 +15,10 @@
 #include <memory>
 
 class QPrinter;
-class QWebEngineView;
 
 namespace pelgo::app {
+
+class BrowserView;
 
 class frmImpressaoPelgo : public WizardScreen {
     Q_OBJECT
@@ -27,7 +28,8 @@ public:
 
     // The screen that asked for the report: 6, 9 or 10.
     std::int16_t FormChamador() const { return FormChamador_; }
-    QWebEngineView* browser() const { return WebBrowser1_; }
+    // The page view (created when the screen loads; nullptr before).
+    QWidget* browser() const;
 
     void openedAs(int number) override;
 
@@ -47,10 +49,11 @@ protected:
     QString helpPage() const override { return {}; }
 
 private:
+    void createBrowser();
     void showPage();
 
     std::int16_t FormChamador_;
-    QWebEngineView* WebBrowser1_;
+    BrowserView* WebBrowser1_ = nullptr;
     std::unique_ptr<QPrinter> printer_; // alive until the view has printed
     QString pdfFailure_;
     QString pageFailure_;

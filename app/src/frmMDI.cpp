@@ -41,6 +41,7 @@ frmMDI::frmMDI()
       document_(new SizingDocument(*this)),
       screenArea_(new ScreenArea(this))
 {
+    WizardScreen::preloadBackgroundPicture();
     setObjectName(QStringLiteral("frmMDI"));
     screenArea_->setObjectName(QStringLiteral("screenArea"));
     screenArea_->setFixedSize(WizardScreen::kScreenSize);

@@ -85,6 +85,7 @@ class ReportScreenTest : public QObject {
 
     frmFundo& router() { return mdi->router(); }
     frmImpressaoPelgo* report() { return qobject_cast<frmImpressaoPelgo*>(router().screen(15)); }
+    QWebEngineView* browser() { return qobject_cast<QWebEngineView*>(report()->browser()); }
 
     void open(int number)
     {
@@ -105,7 +106,7 @@ class ReportScreenTest : public QObject {
         open(number);
         if (!report())
             return false;
-        QSignalSpy loaded(report()->browser(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(browser(), &QWebEngineView::loadFinished);
         return loaded.wait(20000) && loaded.first().first().toBool();
     }
 
@@ -113,7 +114,7 @@ class ReportScreenTest : public QObject {
     {
         QVariant answer;
         bool done = false;
-        report()->browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+        browser()->page()->runJavaScript(script, [&](const QVariant& value) {
             answer = value;
             done = true;
         });

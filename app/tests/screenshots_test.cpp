@@ -118,7 +118,7 @@ private slots:
         inicio->idiomas()->setCurrentIndex(1);
 
         inicio->findChild<ImageButton*>(QStringLiteral("imgbtAjuda"))->click();
-        QSignalSpy loaded(mdi.help().browser(), &QWebEngineView::loadFinished);
+        QSignalSpy loaded(qobject_cast<QWebEngineView*>(mdi.help().browser()), &QWebEngineView::loadFinished);
         loaded.wait(15000);
         QTest::qWait(500);
         save(&mdi.help(), QStringLiteral("03_help_language"));
@@ -325,7 +325,7 @@ private slots:
             mdi.router().route();
             auto* screen = qobject_cast<frmImpressaoPelgo*>(mdi.router().screen(15));
             QVERIFY(screen);
-            QSignalSpy loaded(screen->browser(), &QWebEngineView::loadFinished);
+            QSignalSpy loaded(qobject_cast<QWebEngineView*>(screen->browser()), &QWebEngineView::loadFinished);
             QVERIFY(loaded.wait(20000));
             QTest::qWait(500);
             const QString suffix = QString::fromLatin1(language).toLower();

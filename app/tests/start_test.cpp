@@ -1,15 +1,39 @@
-// The start shows the language screen without loading the embedded browser:
-// it belongs to the help, settings and report screens and starts with them.
+// The start shows the language screen without the embedded browser: its
+// library, and the browser engine with it, load the first time a page is
+// shown.
 
 #include "ShellTestSupport.h"
 
+#include "ImageButton.h"
+#include "WebPart.h"
 #include "WizardScreen.h"
 #include "frmFundo.h"
+#include "frmHelp.h"
 #include "frmMDI.h"
 
-#include <QWebEngineView>
+#include <dlfcn.h>
 
 using namespace pelgo::app;
+
+namespace {
+
+bool loadedInProcess(const char* library)
+{
+    void* handle = dlopen(library, RTLD_LAZY | RTLD_NOLOAD);
+    if (handle)
+        dlclose(handle);
+    return handle != nullptr;
+}
+
+bool anyBrowserView()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QStringLiteral("WebBrowser1") || top->findChild<QWidget*>(QStringLiteral("WebBrowser1")))
+            return true;
+    return false;
+}
+
+} // namespace
 
 class StartTest : public QObject {
     Q_OBJECT
@@ -22,9 +46,47 @@ private slots:
         window.start();
         test::settle();
         QVERIFY(window.router().screen(-1) && window.router().screen(-1)->isVisible());
-        QVERIFY(window.findChildren<QWebEngineView*>().isEmpty());
-        for (QWidget* top : QApplication::topLevelWidgets())
-            QVERIFY2(top->findChildren<QWebEngineView*>().isEmpty(), qPrintable(top->objectName()));
+        QVERIFY(!anyBrowserView());
+        QVERIFY(!webPartLoaded());
+        QVERIFY(!loadedInProcess(kWebLibrary));
+        QVERIFY(!loadedInProcess("libQt6WebEngineCore.so.6"));
+    }
+
+    void aBrowserLibraryThatCannotLoadIsAMessage()
+    {
+        setWebLibraryFile("/nonexistent/libpelgo_web.so");
+        test::MessageRecorder recorder;
+        frmMDI window;
+        window.show();
+        window.start();
+        test::settle();
+        window.router().screen(-1)->findChild<ImageButton*>(QStringLiteral("imgbtAjuda"))->click();
+        test::settle();
+        setWebLibraryFile({});
+        QCOMPARE(recorder.messages.size(), 1);
+        QVERIFY2(recorder.messages[0].contains(QStringLiteral("libpelgo_web.so")), qPrintable(recorder.messages[0]));
+        QVERIFY(!window.hasHelp());
+        QVERIFY(!webPartLoaded());
+        QVERIFY(window.router().screen(-1)->isVisible());
+    }
+
+    void helpLoadsTheBrowserLibrary()
+    {
+#ifdef PELGO_SANITIZED
+        QSKIP("the embedded browser does not run under the sanitizers");
+#endif
+        frmMDI window;
+        window.show();
+        window.start();
+        test::settle();
+        window.router().screen(-1)->findChild<ImageButton*>(QStringLiteral("imgbtAjuda"))->click();
+        QVERIFY(window.hasHelp());
+        QWidget* view = window.help().browser();
+        QVERIFY(view);
+        QCOMPARE(view->objectName(), QStringLiteral("WebBrowser1"));
+        QVERIFY(view->inherits("QWebEngineView"));
+        QVERIFY(loadedInProcess(kWebLibrary));
+        QVERIFY(loadedInProcess("libQt6WebEngineCore.so.6"));
     }
 };
 

@@ -1,0 +1,67 @@
+#pragma once
+
+// The embedded browser as the screens use it. The browser engine's libraries
+// are large and slow to map and relocate, so the browser lives in a library
+// of its own, libpelgo_web.so beside the program, loaded the first time a
+// help page or the report is shown: the wizard starts without them.
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+class QPageLayout;
+class QPrinter;
+class QUrl;
+class QWidget;
+
+namespace pelgo::app {
+
+// A browser view: a child widget of its screen, deleted with it.
+class BrowserView {
+public:
+    // What the view tells its screen; any may be left empty.
+    struct Handlers {
+        std::function<void(const QString& title)> titleChanged = {};
+        std::function<void()> printRequested = {}; // the page's own print link
+        std::function<void(bool ok)> printFinished = {};
+        std::function<void(const QString& file, bool ok)> pdfFinished = {};
+    };
+
+    virtual QWidget* widget() = 0;
+    virtual void setUrl(const QUrl& url) = 0;
+    virtual void print(QPrinter* printer) = 0;
+    virtual void printToPdf(const QString& file, const QPageLayout& layout) = 0;
+
+protected:
+    ~BrowserView() = default;
+};
+
+// What the browser library offers: one instance for the whole run.
+class WebPart {
+public:
+    // A view named "WebBrowser1" as a child of parent.
+    virtual BrowserView* createView(QWidget* parent, BrowserView::Handlers handlers) = 0;
+    // Without a window, waiting for the engine; "" or a message naming the file.
+    virtual QString writePdfOfPage(const QString& pageFile, const QString& pdfFile, const QPageLayout& layout) = 0;
+    virtual QString writePictureOfPage(const QString& pageFile, const QString& pngFile) = 0;
+
+protected:
+    ~WebPart() = default;
+};
+
+// The library's one exported function, looked up by this name.
+using WebPartEntry = WebPart* ();
+inline constexpr const char* kWebLibrary = "libpelgo_web.so";
+inline constexpr const char* kWebPartEntry = "pelgo_web_part";
+
+// The browser library, loaded on first use; a pelgo::DataError naming the
+// library when it is missing or broken.
+WebPart& webPart();
+// Whether the browser library is loaded in this process.
+bool webPartLoaded();
+// Loads the browser library from this file instead (tests); "" restores the
+// installed one.
+void setWebLibraryFile(std::string file);
+
+} // namespace pelgo::app
