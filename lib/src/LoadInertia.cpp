@@ -38,11 +38,15 @@ LoadInertiaShares inertiaMultiples(const LoadInertiaShares& shares, double power
     LoadInertiaShares multiples;
     multiples.minimum = shares.minimum * scale;
     multiples.maximum = shares.maximum * scale;
-    // min/max rather than std::clamp: a range upside down in the data must not
-    // be undefined behaviour; the load step refuses such data anyway.
-    multiples.normal =
-        std::min(std::max(twoSignificantFigures(shares.normal * scale), multiples.minimum), multiples.maximum);
+    multiples.normal = keptWithin(twoSignificantFigures(shares.normal * scale), multiples);
     return multiples;
+}
+
+double keptWithin(double value, const LoadInertiaShares& range)
+{
+    // Not std::clamp: a range upside down in the data must not be undefined
+    // behaviour; the load step refuses such data anyway.
+    return std::min(std::max(value, range.minimum), range.maximum);
 }
 
 } // namespace pelgo

@@ -188,7 +188,7 @@ void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t ind
             inertia = multiples;
     }
     if (index == specialLoadIndex_)
-        inertia.normal = std::min(std::max(kHighInertiaMultiple, inertia.minimum), inertia.maximum);
+        inertia.normal = keptWithin(kHighInertiaMultiple, inertia);
     const std::int16_t startsPerHour = file.integer(load, "nr_partidashora");
     Curve torque{};
     Curve lower{};

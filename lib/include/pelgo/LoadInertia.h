@@ -18,6 +18,10 @@ struct LoadInertiaShares {
     double maximum = 0;
 };
 
+// `value` kept within the range minimum..maximum of `range` (the maximum wins
+// should the data put the range upside down).
+double keptWithin(double value, const LoadInertiaShares& range);
+
 // The same shares as multiples of the motor's own moment of inertia
 // `motorInertia` (kgm²): the range unrounded, the default rounded to two
 // significant figures (a figure an engineer would propose) and kept within
