@@ -187,11 +187,14 @@ long heapInUseKilobytes()
     return static_cast<long>(mallinfo2().uordblks / 1024);
 }
 
-// 100 times round 1 -> 6 -> 1 (step 6's "start again"); the counters are the
-// resident memory and the heap in use after the first 10 rounds and their
-// growth over the next 90.
+// Round 1 -> 6 -> 1 (step 6's "start again"): 25 rounds to fill the toolkit's
+// caches (glyphs, drawn scroll bars, text layouts), then 100 more; the
+// counters are the resident memory and the heap in use after the first 25
+// rounds and their growth over the next 100.
 void BM_SessionMemory(benchmark::State& state)
 {
+    constexpr int kWarmUpRounds = 25;
+    constexpr int kMeasuredRounds = 100;
     for (auto _ : state) {
         Session session;
         if (!session.toStep1()) {
@@ -200,7 +203,7 @@ void BM_SessionMemory(benchmark::State& state)
         }
         long afterWarmUp = 0;
         long heapAfterWarmUp = 0;
-        for (int round = 1; round <= 100; ++round) {
+        for (int round = 1; round <= kWarmUpRounds + kMeasuredRounds; ++round) {
             for (int step = 1; step <= 5; ++step)
                 if (!session.forward(step)) {
                     state.SkipWithError("path interrupted");
@@ -211,15 +214,15 @@ void BM_SessionMemory(benchmark::State& state)
                 state.SkipWithError("start again did not reach step 1");
                 return;
             }
-            if (round == 10) {
+            if (round == kWarmUpRounds) {
                 afterWarmUp = residentKilobytes();
                 heapAfterWarmUp = heapInUseKilobytes();
             }
         }
-        state.counters["rss_after_10_rounds_kB"] = static_cast<double>(afterWarmUp);
-        state.counters["growth_over_90_rounds_kB"] = static_cast<double>(residentKilobytes() - afterWarmUp);
-        state.counters["heap_after_10_rounds_kB"] = static_cast<double>(heapAfterWarmUp);
-        state.counters["heap_growth_over_90_rounds_kB"] = static_cast<double>(heapInUseKilobytes() - heapAfterWarmUp);
+        state.counters["rss_after_warm_up_kB"] = static_cast<double>(afterWarmUp);
+        state.counters["rss_growth_over_100_rounds_kB"] = static_cast<double>(residentKilobytes() - afterWarmUp);
+        state.counters["heap_after_warm_up_kB"] = static_cast<double>(heapAfterWarmUp);
+        state.counters["heap_growth_over_100_rounds_kB"] = static_cast<double>(heapInUseKilobytes() - heapAfterWarmUp);
     }
 }
 BENCHMARK(BM_SessionMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

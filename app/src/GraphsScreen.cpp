@@ -4,6 +4,7 @@
 #include "ImageButton.h"
 #include "Module1.h"
 #include "PictureBox.h"
+#include "Style.h"
 
 #include "pelgo/wizard/Router.h"
 
@@ -85,7 +86,7 @@ void GraphsScreen::fillScreen()
     font.setBold(true);
     font.setItalic(true);
     title->setFont(font);
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kTitleColour)));
+    setTextColour(title, QColor(QLatin1String(kTitleColour)));
     title->move(kTitle);
     title->adjustSize();
 

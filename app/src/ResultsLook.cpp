@@ -1,5 +1,7 @@
 #include "ResultsLook.h"
 
+#include "Style.h"
+
 #include <QFrame>
 #include <QMouseEvent>
 
@@ -44,7 +46,7 @@ void setRole(QLabel* label, TextRole role)
     font.setItalic(look.italic);
     font.setUnderline(role == TextRole::Link);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(look.colour)));
+    setTextColour(label, QColor(QLatin1String(look.colour)));
     if (role == TextRole::Link)
         label->setCursor(Qt::PointingHandCursor);
 }

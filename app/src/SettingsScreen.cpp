@@ -3,6 +3,7 @@
 #include "AppText.h"
 #include "ImageButton.h"
 #include "Messages.h"
+#include "Style.h"
 
 #include "pelgo/clsEtapa10.h"
 #include "pelgo/clsEtapa9.h"
@@ -124,7 +125,7 @@ void SettingsScreen::fillScreen()
 
     auto* title = label("lblTParametrizacao", settings_.title, columnX(false), kTitleY);
     title->setFont(verdana(12.75, true, true));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kHeadingColour)));
+    setTextColour(title, QColor(QLatin1String(kHeadingColour)));
     title->adjustSize();
 
     addColumnCards();
@@ -159,11 +160,10 @@ void SettingsScreen::addColumnCards()
 void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
 {
     const int x = columnX(right);
-    const QString headingStyle = QStringLiteral("color: %1;").arg(QLatin1String(kHeadingColour));
     if (!column.headingControl.empty()) {
         auto* heading = label(column.headingControl, column.heading, x, kHeadingY);
         heading->setFont(verdana(9.75, true));
-        heading->setStyleSheet(headingStyle);
+        setTextColour(heading, QColor(QLatin1String(kHeadingColour)));
         heading->adjustSize();
     }
     for (const wizard::SettingLine& line : column.lines) {
@@ -171,7 +171,7 @@ void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right
         if (line.isHeading()) {
             auto* heading = label(line.captionControl, line.caption, x, y);
             heading->setFont(verdana(9.75, true));
-            heading->setStyleSheet(headingStyle);
+            setTextColour(heading, QColor(QLatin1String(kHeadingColour)));
             heading->adjustSize();
             continue;
         }

@@ -2,52 +2,433 @@
 
 #include "AppText.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QTextEdit>
+
+#include <optional>
 
 namespace pelgo::app {
 
 namespace {
 
-const char* const kStyleSheet = R"(
-QWidget { color: #243447; }
-QFrame[card="true"] { background: #ffffff; border: 1px solid #dce3ea; border-radius: 8px; }
-QFrame#fraImgLat { background: #1f5f8b; border: none; }
-QLabel#lblPelgo, QLabel#lblregis { color: #4a5866; background: transparent; }
-QLabel#lblSubPelgo { color: #a7b1bb; background: transparent; }
-QLabel[prompt="true"] { color: #c0392b; font-weight: bold; font-size: 9.75pt; }
-QLabel#lblTMensagem { color: #4a5866; font-weight: bold; }
-QLabel[heading="true"] { color: #1f3f77; font-size: 12.75pt; font-weight: bold; font-style: italic; }
-QLabel[subheading="true"] { color: #1f3f77; font-size: 9.75pt; font-weight: bold; }
-QLabel[note="true"] { color: #1f3f77; font-size: 6.75pt; font-weight: bold; }
-QLabel[notice="true"] { color: #4a5866; font-size: 11pt; }
-QComboBox, QLineEdit {
-    background: #ffffff; border: 1px solid #c5d0db; border-radius: 5px;
-    padding: 3px 8px; min-height: 20px; selection-background-color: #1f5f8b;
+namespace colour {
+const QColor text(0x24, 0x34, 0x47);
+const QColor muted(0x4a, 0x58, 0x66);
+const QColor faint(0xa7, 0xb1, 0xbb);
+const QColor heading(0x1f, 0x3f, 0x77);
+const QColor accent(0x1f, 0x5f, 0x8b);
+const QColor accentHover(0x2a, 0x6f, 0x9e);
+const QColor alert(0xc0, 0x39, 0x2b);
+const QColor note(0x6b, 0x77, 0x85);
+const QColor white(0xff, 0xff, 0xff);
+const QColor cardBorder(0xdc, 0xe3, 0xea);
+const QColor fieldBorder(0xc5, 0xd0, 0xdb);
+const QColor listSelection(0xe2, 0xec, 0xf4);
+const QColor messageFill(0xff, 0xf8, 0xe8);
+const QColor messageBorder(0xef, 0xd9, 0xa6);
+const QColor messageText(0x7a, 0x4b, 0x00);
+} // namespace colour
+
+constexpr int kBorder = 1;
+constexpr int kCardRadius = 8;
+constexpr int kFieldRadius = 5;
+constexpr QSize kArrowSize(10, 6);
+
+// A rounded panel: what cards, text areas, text boxes and lists are drawn as.
+struct Box {
+    QColor fill;
+    QColor border; // invalid: none
+    int radius = 0;
+    QMargins padding; // between the border and the contents
+};
+
+void paintBox(QPainter* painter, const QRect& rect, const Box& box)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QRectF shape(rect);
+    if (box.border.isValid()) {
+        shape.adjust(0.5, 0.5, -0.5, -0.5);
+        painter->setPen(QPen(box.border, kBorder));
+    } else {
+        painter->setPen(Qt::NoPen);
+    }
+    painter->setBrush(box.fill);
+    if (box.radius > 0)
+        painter->drawRoundedRect(shape, box.radius, box.radius);
+    else
+        painter->drawRect(shape);
+    painter->restore();
 }
-QComboBox[field="true"], QLineEdit[field="true"] { min-height: 14px; padding: 1px 6px; }
-QComboBox[field="true"]::drop-down { width: 16px; }
-QLineEdit[grid="true"] { padding: 1px 3px; }
-QComboBox:focus, QLineEdit:focus { border: 1px solid #1f5f8b; }
-QComboBox::drop-down { border: none; width: 22px; }
-QComboBox::down-arrow { image: url(%1); width: 10px; height: 6px; }
-QComboBox QAbstractItemView {
-    background: #ffffff; border: 1px solid #c5d0db; selection-background-color: #e2ecf4;
-    selection-color: #243447; outline: none;
+
+QRect insideBox(const QRect& rect, const Box& box)
+{
+    const int border = box.border.isValid() ? kBorder : 0;
+    return rect.marginsRemoved(box.padding + QMargins(border, border, border, border));
 }
-QTextEdit { background: #ffffff; border: 1px solid #dce3ea; border-radius: 8px; padding: 6px; }
-QTextEdit#rtbMensagem { background: #fff8e8; border: 1px solid #efd9a6; color: #7a4b00; padding: 2px 6px; }
-QTextEdit[lead="true"] { font-size: 10pt; font-weight: bold; color: #1f5f8b; }
-QTextEdit[note="true"] { color: #6b7785; font-size: 8pt; }
-QDialog#frmDialog { background: #ffffff; }
-QDialog#frmDialog QTextEdit { border: none; border-radius: 0; }
-QPushButton#OKButton {
-    background: #1f5f8b; color: #ffffff; border: none; border-radius: 5px; font-weight: bold;
+
+bool flag(const QWidget* widget, const char* name) { return widget && widget->property(name).toBool(); }
+
+bool named(const QWidget* widget, QLatin1String name) { return widget && widget->objectName() == name; }
+
+bool isCard(const QWidget* widget) { return flag(widget, "card") && qobject_cast<const QFrame*>(widget); }
+
+bool isSidePanel(const QWidget* widget) { return named(widget, QLatin1String("fraImgLat")); }
+
+bool isDialogButton(const QWidget* widget)
+{
+    return named(widget, QLatin1String("OKButton")) && qobject_cast<const QPushButton*>(widget);
 }
-QPushButton#OKButton:hover { background: #2a6f9e; }
-)";
+
+// A text area's look, or nothing for one that asked to be drawn plainly.
+std::optional<Box> textAreaBox(const QWidget* widget)
+{
+    if (!qobject_cast<const QTextEdit*>(widget) || flag(widget, "plain"))
+        return std::nullopt;
+    if (named(widget, QLatin1String("rtbMensagem")))
+        return Box{colour::messageFill, colour::messageBorder, kCardRadius, QMargins(6, 2, 6, 2)};
+    if (named(widget->window(), QLatin1String("frmDialog")))
+        return Box{colour::white, QColor(), 0, QMargins(6, 6, 6, 6)};
+    return Box{colour::white, colour::cardBorder, kCardRadius, QMargins(6, 6, 6, 6)};
+}
+
+// Text boxes and lists: "field" ones sit in the input screens' rows, "grid"
+// ones in the curve tables, the rest on cards and in dialogs.
+QMargins fieldPadding(const QWidget* widget)
+{
+    if (flag(widget, "grid"))
+        return QMargins(3, 1, 3, 1);
+    if (flag(widget, "field"))
+        return QMargins(6, 1, 6, 1);
+    return QMargins(8, 3, 8, 3);
+}
+
+int fieldMinimumHeight(const QWidget* widget) { return flag(widget, "field") ? 14 : 20; }
+
+int listArrowWidth(const QWidget* widget) { return flag(widget, "field") ? 16 : 22; }
+
+Box fieldBox(const QWidget* widget, const QStyleOption* option)
+{
+    const bool focused = option->state & QStyle::State_HasFocus;
+    return Box{colour::white, focused ? colour::accent : colour::fieldBorder, kFieldRadius, fieldPadding(widget)};
+}
+
+// The list that drops down from a list box.
+bool inListPopup(const QWidget* widget)
+{
+    for (int depth = 0; widget && depth < 3; ++depth, widget = widget->parentWidget()) {
+        if (widget->inherits("QComboBoxPrivateContainer"))
+            return true;
+    }
+    return false;
+}
+
+template <typename Option>
+Option withListSelection(const Option& option)
+{
+    Option copy(option);
+    copy.palette.setColor(QPalette::Highlight, colour::listSelection);
+    copy.palette.setColor(QPalette::HighlightedText, colour::text);
+    return copy;
+}
+
+struct LabelLook {
+    QColor colour;
+    double points = 0; // 0: keeps its own size
+    bool bold = false;
+    bool italic = false;
+};
+
+std::optional<LabelLook> labelLook(const QLabel* label)
+{
+    const QString& name = label->objectName();
+    if (name == QLatin1String("lblPelgo") || name == QLatin1String("lblregis"))
+        return LabelLook{colour::muted};
+    if (name == QLatin1String("lblSubPelgo"))
+        return LabelLook{colour::faint};
+    if (name == QLatin1String("lblTMensagem"))
+        return LabelLook{colour::muted, 0, true};
+    if (flag(label, "prompt"))
+        return LabelLook{colour::alert, 9.75, true};
+    if (flag(label, "heading"))
+        return LabelLook{colour::heading, 12.75, true, true};
+    if (flag(label, "subheading"))
+        return LabelLook{colour::heading, 9.75, true};
+    if (flag(label, "note"))
+        return LabelLook{colour::heading, 6.75, true};
+    return std::nullopt;
+}
+
+std::optional<LabelLook> textAreaLook(const QTextEdit* text)
+{
+    if (named(text, QLatin1String("rtbMensagem")))
+        return LabelLook{colour::messageText};
+    if (flag(text, "lead"))
+        return LabelLook{colour::accent, 10, true};
+    if (flag(text, "note"))
+        return LabelLook{colour::note, 8};
+    return std::nullopt;
+}
+
+void applyLook(QWidget* widget, const LabelLook& look)
+{
+    setTextColour(widget, look.colour);
+    QFont font = widget->font();
+    if (look.points > 0)
+        font.setPointSizeF(look.points);
+    if (look.bold)
+        font.setBold(true);
+    if (look.italic)
+        font.setItalic(true);
+    if (font != widget->font())
+        widget->setFont(font);
+}
+
+class WizardStyle : public QProxyStyle {
+public:
+    explicit WizardStyle(QString arrowFile) : QProxyStyle(QStringLiteral("Fusion")), arrowFile_(std::move(arrowFile)) {}
+
+    using QProxyStyle::polish;
+
+    void polish(QWidget* widget) override
+    {
+        QProxyStyle::polish(widget);
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (const auto look = labelLook(label))
+                applyLook(label, *look);
+        } else if (auto* text = qobject_cast<QTextEdit*>(widget)) {
+            polishTextArea(text);
+        } else if (isDialogButton(widget)) {
+            QFont font = widget->font();
+            font.setBold(true);
+            widget->setFont(font);
+        } else if (named(widget, QLatin1String("frmDialog")) && qobject_cast<QDialog*>(widget)) {
+            QPalette palette = widget->palette();
+            palette.setColor(QPalette::Window, colour::white);
+            widget->setPalette(palette);
+            widget->setAutoFillBackground(true);
+        }
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        switch (element) {
+        case PE_PanelLineEdit:
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+                frame && frame->lineWidth > 0 && qobject_cast<const QLineEdit*>(widget)) {
+                paintBox(painter, option->rect, fieldBox(widget, option));
+                return;
+            }
+            break;
+        case PE_FrameLineEdit:
+            if (qobject_cast<const QLineEdit*>(widget))
+                return; // drawn with the panel
+            break;
+        case PE_PanelButtonCommand:
+            if (isDialogButton(widget)) {
+                const bool hover = option->state & State_MouseOver;
+                paintBox(painter, option->rect, Box{hover ? colour::accentHover : colour::accent, QColor(), kFieldRadius, {}});
+                return;
+            }
+            break;
+        case PE_FrameDefaultButton:
+        case PE_FrameFocusRect:
+            if (isDialogButton(widget))
+                return;
+            break;
+        case PE_PanelItemViewItem:
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && inListPopup(widget)) {
+                const QStyleOptionViewItem selected = withListSelection(*item);
+                QProxyStyle::drawPrimitive(element, &selected, painter, widget);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        switch (element) {
+        case CE_ShapedFrame:
+            if (isSidePanel(widget)) {
+                painter->fillRect(option->rect, colour::accent);
+                return;
+            }
+            if (isCard(widget)) {
+                paintBox(painter, option->rect, Box{colour::white, colour::cardBorder, kCardRadius, {}});
+                return;
+            }
+            if (const auto box = textAreaBox(widget)) {
+                paintBox(painter, option->rect, *box);
+                return;
+            }
+            break;
+        case CE_PushButtonLabel:
+            if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && isDialogButton(widget)) {
+                QStyleOptionButton copy(*button);
+                copy.palette.setColor(QPalette::ButtonText, colour::white);
+                QProxyStyle::drawControl(element, &copy, painter, widget);
+                return;
+            }
+            break;
+        case CE_MenuItem:
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item && inListPopup(widget)) {
+                const QStyleOptionMenuItem selected = withListSelection(*item);
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+            break;
+        case CE_ItemViewItem:
+            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && inListPopup(widget)) {
+                const QStyleOptionViewItem selected = withListSelection(*item);
+                QProxyStyle::drawControl(element, &selected, painter, widget);
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        if (control == CC_ComboBox && qobject_cast<const QComboBox*>(widget)) {
+            paintBox(painter, option->rect, fieldBox(widget, option));
+            const QRect arrowRoom = subControlRect(CC_ComboBox, option, SC_ComboBoxArrow, widget);
+            if (const QPixmap& picture = arrow(); !picture.isNull()) {
+                QRect place(QPoint(0, 0), kArrowSize);
+                place.moveCenter(arrowRoom.center());
+                painter->save();
+                painter->setRenderHint(QPainter::SmoothPixmapTransform);
+                painter->drawPixmap(place, picture);
+                painter->restore();
+            }
+            return;
+        }
+        if (control == CC_ScrollBar) {
+            // Fusion keeps scroll bars drawn in the pixmap cache under the palette's identity: a text
+            // area coloured with its own palette would add entries for every new screen, never
+            // hit again. Scroll bars use none of the coloured roles, so they all draw with one palette.
+            if (const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option)) {
+                QStyleOptionSlider shared(*bar);
+                shared.palette = QGuiApplication::palette();
+                QProxyStyle::drawComplexControl(control, &shared, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                         const QWidget* widget) const override
+    {
+        if (control == CC_ComboBox && qobject_cast<const QComboBox*>(widget)) {
+            const QRect inside = option->rect.adjusted(kBorder, kBorder, -kBorder, -kBorder);
+            const int arrowWidth = listArrowWidth(widget);
+            switch (part) {
+            case SC_ComboBoxFrame:
+                return option->rect;
+            case SC_ComboBoxArrow:
+                return QRect(inside.right() - arrowWidth + 1, inside.top(), arrowWidth, inside.height());
+            case SC_ComboBoxEditField: {
+                const QMargins padding = fieldPadding(widget);
+                return inside.adjusted(padding.left(), padding.top(), -arrowWidth, -padding.bottom());
+            }
+            default:
+                break;
+            }
+        }
+        return QProxyStyle::subControlRect(control, option, part, widget);
+    }
+
+    QRect subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (element) {
+        case SE_LineEditContents:
+            if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+                frame && frame->lineWidth > 0 && qobject_cast<const QLineEdit*>(widget))
+                return insideBox(option->rect, fieldBox(widget, option));
+            break;
+        case SE_ShapedFrameContents:
+            if (const auto box = textAreaBox(widget))
+                return insideBox(option->rect, *box);
+            break;
+        default:
+            break;
+        }
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                           const QWidget* widget) const override
+    {
+        const bool field = (type == CT_LineEdit && qobject_cast<const QLineEdit*>(widget))
+            || (type == CT_ComboBox && qobject_cast<const QComboBox*>(widget));
+        if (!field)
+            return QProxyStyle::sizeFromContents(type, option, contents, widget);
+        const QMargins padding = fieldPadding(widget);
+        const int arrowWidth = type == CT_ComboBox ? listArrowWidth(widget) : 0;
+        return QSize(contents.width() + 2 * kBorder + padding.left() + padding.right() + arrowWidth,
+                     std::max(contents.height(), fieldMinimumHeight(widget)) + 2 * kBorder + padding.top()
+                         + padding.bottom());
+    }
+
+private:
+    void polishTextArea(QTextEdit* text) const
+    {
+        if (const auto look = textAreaLook(text))
+            applyLook(text, *look);
+        if (!textAreaBox(text))
+            return;
+        // The rounded panel is drawn behind the viewport, which would paint its corners square.
+        text->viewport()->setAutoFillBackground(false);
+        // The frame's width was taken when the area was made, before its name said which panel it is.
+        text->setFrameStyle(text->frameStyle());
+    }
+
+    // Drawn at the first list's first paint, not when the program starts.
+    const QPixmap& arrow() const
+    {
+        if (!arrowLoaded_) {
+            arrow_.load(arrowFile_);
+            arrowLoaded_ = true;
+        }
+        return arrow_;
+    }
+
+    QString arrowFile_;
+    mutable QPixmap arrow_;
+    mutable bool arrowLoaded_ = false;
+};
 
 } // namespace
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+}
 
 void applyWizardStyle(QApplication& application)
 {
@@ -56,9 +437,17 @@ void applyWizardStyle(QApplication& application)
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(9);
     application.setFont(font);
-    application.setStyle(QStringLiteral("Fusion"));
-    const QString arrow = installedFile(QStringLiteral("Imagens"), QStringLiteral("seta_baixo.png"));
-    application.setStyleSheet(QString::fromUtf8(kStyleSheet).arg(arrow));
+
+    auto* style = new WizardStyle(installedFile(QStringLiteral("Imagens"), QStringLiteral("seta_baixo.png")));
+    application.setStyle(style); // the application owns it
+    QPalette palette = style->standardPalette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, colour::text);
+        palette.setColor(group, QPalette::Highlight, colour::accent);
+        palette.setColor(group, QPalette::HighlightedText, colour::white);
+    }
+    application.setPalette(palette);
 }
 
 } // namespace pelgo::app

@@ -36,8 +36,9 @@ QTextEdit* explanation(QWidget* parent, const char* name, const QRect& geometry)
     auto* box = new QTextEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
+    box->setProperty("plain", true); // on the dialog's background, without a panel
     box->setFrameShape(QFrame::NoFrame);
-    box->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; border: none; padding: 0; }"));
+    box->viewport()->setAutoFillBackground(false);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     box->setGeometry(geometry);
     return box;

@@ -1,0 +1,131 @@
+// The wizard's look comes from a style, not a style sheet: the looks widgets
+// ask for by property, the room text boxes leave for their text, and the
+// drawing caches that must not grow as screens come and go.
+
+#include "WizardDriver.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStyleOptionFrame>
+#include <QTextEdit>
+
+#include <malloc.h>
+
+namespace pelgo::app::test {
+
+class StyleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void labelsTakeTheLookTheirNameOrPropertyAsksFor_data()
+    {
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<double>("points"); // 0: the application's size
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<bool>("italic");
+        QTest::newRow("plain") << QString() << QString() << QColor(0x24, 0x34, 0x47) << 0.0 << false << false;
+        QTest::newRow("heading") << QString() << "heading" << QColor(0x1f, 0x3f, 0x77) << 12.75 << true << true;
+        QTest::newRow("subheading") << QString() << "subheading" << QColor(0x1f, 0x3f, 0x77) << 9.75 << true << false;
+        QTest::newRow("note") << QString() << "note" << QColor(0x1f, 0x3f, 0x77) << 6.75 << true << false;
+        QTest::newRow("prompt") << QString() << "prompt" << QColor(0xc0, 0x39, 0x2b) << 9.75 << true << false;
+        QTest::newRow("message caption") << "lblTMensagem" << QString() << QColor(0x4a, 0x58, 0x66) << 0.0 << true << false;
+        QTest::newRow("subtitle") << "lblSubPelgo" << QString() << QColor(0xa7, 0xb1, 0xbb) << 0.0 << false << false;
+    }
+    void labelsTakeTheLookTheirNameOrPropertyAsksFor()
+    {
+        QFETCH(QString, objectName);
+        QFETCH(QString, property);
+        QFETCH(QColor, colour);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QFETCH(bool, italic);
+        QWidget parent;
+        auto* label = new QLabel(QStringLiteral("Text"), &parent);
+        label->setObjectName(objectName);
+        if (!property.isEmpty())
+            label->setProperty(property.toLatin1().constData(), true);
+        label->ensurePolished();
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(label->font().pointSizeF(), points > 0 ? points : QApplication::font().pointSizeF());
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().italic(), italic);
+    }
+
+    void textBoxesLeaveTheirPaddingAroundTheText_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QMargins>("inset"); // border and padding
+        QTest::newRow("on a card") << QString() << QMargins(9, 4, 9, 4);
+        QTest::newRow("in a row of fields") << "field" << QMargins(7, 2, 7, 2);
+        QTest::newRow("in a curve table") << "grid" << QMargins(4, 2, 4, 2);
+    }
+    void textBoxesLeaveTheirPaddingAroundTheText()
+    {
+        QFETCH(QString, property);
+        QFETCH(QMargins, inset);
+        QLineEdit edit;
+        if (!property.isEmpty())
+            edit.setProperty(property.toLatin1().constData(), true);
+        edit.resize(120, 26);
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.rect = edit.rect();
+        option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+        const QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+        QCOMPARE(room, edit.rect().marginsRemoved(inset));
+    }
+
+    // Every screen's message area has its own text colour, so its own palette;
+    // its scroll bar must still be drawn from the cache the previous screens
+    // filled, or each new screen adds entries that are never used again (too
+    // small to count against the cache's limit, so never dropped either).
+    void scrollBarsOfNewTextAreasReuseTheCachedDrawing()
+    {
+        const auto showMessageArea = [] {
+            QWidget window;
+            window.resize(300, 100);
+            auto* messages = new QTextEdit(&window);
+            messages->setObjectName(QStringLiteral("rtbMensagem"));
+            messages->setGeometry(0, 0, 300, 40);
+            messages->setPlainText(QStringLiteral("line\n").repeated(10));
+            window.show();
+            settle();
+            (void)window.grab();
+            return messages->verticalScrollBar()->isVisible();
+        };
+        for (int screen = 0; screen < 10; ++screen)
+            QVERIFY(showMessageArea());
+        const std::size_t heapBefore = mallinfo2().uordblks;
+        for (int screen = 0; screen < 300; ++screen)
+            showMessageArea();
+        const std::size_t heapAfter = mallinfo2().uordblks;
+        // Kept entries took about 4 kB a screen; what is left is the allocator's noise.
+        QVERIFY2(heapAfter < heapBefore + 128 * 1024, qPrintable(QString::number((heapAfter - heapBefore) / 1024)));
+    }
+
+    // A style sheet anywhere brings back per-widget palettes (and the style
+    // sheet's own bookkeeping for every widget it polishes).
+    void noScreenOfThePathUsesAStyleSheet()
+    {
+        QVERIFY(qApp->styleSheet().isEmpty());
+        WizardDriver wizard;
+        QVERIFY(wizard.startAt1(QStringLiteral("ENG"), QStringLiteral("IEC")));
+        QComboBox* powers = wizard.list(QStringLiteral("cmbPotenciaNominal"));
+        QVERIFY(powers && powers->count() > 10);
+        QVERIFY(wizard.choose(QStringLiteral("cmbPotenciaNominal"), powers->itemText(10)));
+        for (int step = 1; step <= 5; ++step) {
+            wizard.forward();
+            QVERIFY2(wizard.shown() == wizard.screen(step + 1), qPrintable(wizard.message()));
+        }
+        for (const QWidget* widget : QApplication::allWidgets())
+            QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
+    }
+};
+
+} // namespace pelgo::app::test
+
+PELGO_SHELL_TEST_MAIN(pelgo::app::test::StyleTest)
+#include "style_test.moc"
