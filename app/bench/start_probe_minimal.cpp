@@ -1,5 +1,7 @@
 // The yardstick of the start benchmark: a minimal Qt Widgets program that
-// shows one window and quits as soon as it has been painted.
+// shows one window, up to that window painted.
+
+#include "StartProbe.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +16,7 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QLabel::paintEvent(event);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [] { pelgo::bench::reportPaintedAndExit(); });
     }
 };
 } // namespace

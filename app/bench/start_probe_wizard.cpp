@@ -1,6 +1,7 @@
-// Pelgo_CD's start as its main() does it, quitting as soon as the language
-// screen has been painted: what the start benchmark times.
+// Pelgo_CD's start as its main() does it, up to the language screen painted:
+// what the start benchmark times.
 
+#include "StartProbe.h"
 #include "Style.h"
 #include "WizardScreen.h"
 #include "frmFundo.h"
@@ -20,7 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { pelgo::bench::reportPaintedAndExit(); });
         return QObject::eventFilter(watched, event);
     }
 };
@@ -32,9 +33,9 @@ int main(int argc, char* argv[])
         std::locale::global(std::locale(""));
     } catch (const std::runtime_error&) {
     }
+    pelgo::setProgramFolder(PELGO_PROGRAM_DIR); // the installed data, as beside Pelgo_CD
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
-    pelgo::setProgramFolder(PELGO_PROGRAM_DIR); // the installed data, as beside Pelgo_CD
     pelgo::app::applyWizardStyle(application);
 
     pelgo::app::frmMDI window;

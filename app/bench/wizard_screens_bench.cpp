@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <ctime>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -42,35 +44,98 @@ std::string benchFolder()
     return self.substr(0, self.rfind('/'));
 }
 
-void spawnAndWait(benchmark::State& state, const std::string& program)
+// Milliseconds from exec of a start probe to its window painted, as the probe
+// reports on its standard output; -1, with the benchmark skipped, when it
+// cannot be started or fails.
+double millisecondsToPainted(benchmark::State& state, const std::string& program)
+{
+    int report[2];
+    if (pipe(report) != 0) {
+        state.SkipWithError("no pipe");
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, report[0]);
+    char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+    timespec started{};
+    clock_gettime(CLOCK_MONOTONIC, &started);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(report[1]);
+    std::string said;
+    char buffer[64];
+    for (ssize_t got = 0; spawned == 0 && (got = read(report[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<std::size_t>(got));
+    close(report[0]);
+    if (spawned != 0) {
+        state.SkipWithError(("cannot start " + program).c_str());
+        return -1;
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    long long painted = 0;
+    const auto parsed = std::from_chars(said.data(), said.data() + said.size(), painted);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || parsed.ec != std::errc()) {
+        state.SkipWithError((program + " failed").c_str());
+        return -1;
+    }
+    const long long start = static_cast<long long>(started.tv_sec) * 1'000'000'000LL + started.tv_nsec;
+    return static_cast<double>(painted - start) / 1e6;
+}
+
+void timeStart(benchmark::State& state, const std::string& program)
 {
     for (auto _ : state) {
-        char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
-        pid_t child = 0;
-        if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError(("cannot start " + program).c_str());
+        const double milliseconds = millisecondsToPainted(state, program);
+        if (milliseconds < 0)
             return;
-        }
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError((program + " failed").c_str());
-            return;
-        }
+        state.SetIterationTime(milliseconds / 1000);
     }
 }
 
-void BM_StartMinimalWidgetsProgram(benchmark::State& state)
+const std::string& minimalProbe()
 {
-    spawnAndWait(state, benchFolder() + "/pelgo_start_probe_minimal");
+    static const std::string path = benchFolder() + "/pelgo_start_probe_minimal";
+    return path;
 }
-BENCHMARK(BM_StartMinimalWidgetsProgram)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
-void BM_StartPelgoCD(benchmark::State& state)
+const std::string& wizardProbe()
 {
-    spawnAndWait(state, benchFolder() + "/pelgo_start_probe_wizard");
+    static const std::string path = benchFolder() + "/pelgo_start_probe_wizard";
+    return path;
 }
-BENCHMARK(BM_StartPelgoCD)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// Each from exec to its window painted.
+void BM_StartMinimalWidgetsProgram(benchmark::State& state) { timeStart(state, minimalProbe()); }
+BENCHMARK(BM_StartMinimalWidgetsProgram)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManualTime();
+
+void BM_StartPelgoCD(benchmark::State& state) { timeStart(state, wizardProbe()); }
+BENCHMARK(BM_StartPelgoCD)->Unit(benchmark::kMillisecond)->MinTime(3)->UseManualTime();
+
+// Both programs in turn, so that a change in the machine's load falls on both:
+// the ratio of their mean starts is the figure held against the goal.
+void BM_StartPelgoCDAgainstMinimal(benchmark::State& state)
+{
+    double minimal = 0;
+    double wizard = 0;
+    for (auto _ : state) {
+        const double minimalRun = millisecondsToPainted(state, minimalProbe());
+        const double wizardRun = millisecondsToPainted(state, wizardProbe());
+        if (minimalRun < 0 || wizardRun < 0)
+            return;
+        minimal += minimalRun;
+        wizard += wizardRun;
+        state.SetIterationTime((minimalRun + wizardRun) / 1000);
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["minimal_ms"] = minimal / runs;
+    state.counters["pelgo_cd_ms"] = wizard / runs;
+    state.counters["ratio"] = wizard / minimal;
+}
+BENCHMARK(BM_StartPelgoCDAgainstMinimal)->Unit(benchmark::kMillisecond)->MinTime(6)->UseManualTime();
 
 void settle()
 {

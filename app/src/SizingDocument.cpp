@@ -152,6 +152,10 @@ void SizingDocument::addMenu(QMenuBar& bar)
     fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("mnuRecentes"));
+    // The recent files are read from the settings when the menu opens, not at
+    // every screen change; the File menu's opening also sets whether the
+    // submenu can open at all.
+    connect(fileMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
     connect(recentMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
     retranslate();
 }
@@ -167,7 +171,6 @@ void SizingDocument::retranslate()
     saveAsAction_->setText(text("FMENUSALVARCOMO", QStringLiteral("Save &As…")));
     projectAction_->setText(text("FMENUPROJETO", QStringLiteral("&Project list…")));
     recentMenu_->setTitle(text("FMENURECENTES", QStringLiteral("&Recent files")));
-    fillRecentMenu();
 }
 
 QStringList SizingDocument::recentFiles() const

@@ -7,16 +7,19 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOption>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
 
 namespace pelgo::app {
@@ -54,22 +57,23 @@ struct Box {
     QMargins padding; // between the border and the contents
 };
 
+// Filled shapes only: an anti-aliased outline goes through the path stroker,
+// several times slower, and every screen draws a dozen of these.
 void paintBox(QPainter* painter, const QRect& rect, const Box& box)
 {
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setRenderHint(QPainter::Antialiasing, box.radius > 0);
+    painter->setPen(Qt::NoPen);
     QRectF shape(rect);
+    int radius = box.radius;
     if (box.border.isValid()) {
-        shape.adjust(0.5, 0.5, -0.5, -0.5);
-        painter->setPen(QPen(box.border, kBorder));
-    } else {
-        painter->setPen(Qt::NoPen);
+        painter->setBrush(box.border);
+        painter->drawRoundedRect(shape, radius, radius);
+        shape.adjust(kBorder, kBorder, -kBorder, -kBorder);
+        radius = std::max(0, radius - kBorder);
     }
     painter->setBrush(box.fill);
-    if (box.radius > 0)
-        painter->drawRoundedRect(shape, box.radius, box.radius);
-    else
-        painter->drawRect(shape);
+    painter->drawRoundedRect(shape, radius, radius);
     painter->restore();
 }
 
@@ -195,6 +199,40 @@ void applyLook(QWidget* widget, const LabelLook& look)
     if (font != widget->font())
         widget->setFont(font);
 }
+
+// An icon made only when it is first drawn. The menu bar asks for its overflow
+// button's icon when it is built, which would load the icon theme and the
+// picture readers before the first screen; the button shows only when the
+// menus do not fit.
+class DeferredIconEngine : public QIconEngine {
+public:
+    explicit DeferredIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredIconEngine(make_); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!icon_)
+            icon_ = make_();
+        return *icon_;
+    }
+
+    std::function<QIcon()> make_;
+    std::optional<QIcon> icon_;
+};
 
 class WizardStyle : public QProxyStyle {
 public:
@@ -376,6 +414,15 @@ public:
             break;
         }
         return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ToolBarHorizontalExtensionButton && which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new DeferredIconEngine([base = QPointer<QStyle>(baseStyle()), which] {
+            return base ? base->standardIcon(which) : QIcon();
+        }));
     }
 
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,

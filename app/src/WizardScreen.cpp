@@ -22,6 +22,8 @@
 #include <QPainter>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
 #include <exception>
 #include <future>
 
@@ -60,6 +62,8 @@ QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
     return frame;
 }
 
+const QPixmap& sidePicture();
+
 } // namespace
 
 QString dataErrorText(const DataError& error, const QString& language)
@@ -85,13 +89,15 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
 {
     resize(kScreenSize);
     hide();
+    // The page picture covers the whole screen: what lies beneath is not painted.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 
     auto* side = whiteFrame(this, "fraImgLat", kSideFrame);
     side->setProperty("card", false);
-    auto* sidePicture = new QLabel(side);
-    sidePicture->setObjectName(QStringLiteral("imgLateral"));
-    sidePicture->setPixmap(QPixmap(installedFile(QStringLiteral("Imagens"), QStringLiteral("lateral.png"))));
-    sidePicture->setGeometry(0, 0, kSideFrame.width(), kSideFrame.height());
+    auto* sideLabel = new QLabel(side);
+    sideLabel->setObjectName(QStringLiteral("imgLateral"));
+    sideLabel->setPixmap(sidePicture());
+    sideLabel->setGeometry(0, 0, kSideFrame.width(), kSideFrame.height());
 
     fraSubTitulo_ = whiteFrame(this, "fraSubTitulo", kHeaderFrame);
     lblPelgo_ = new QLabel(fraSubTitulo_);
@@ -130,31 +136,58 @@ WizardScreen::~WizardScreen() = default;
 
 namespace {
 
-std::future<QImage>& backgroundDecoding()
+// The page picture and the side picture, decoded on worker threads while the
+// window is being built.
+struct PictureDecoding {
+    const char* fileName;
+    std::future<QImage> decoded;
+};
+
+PictureDecoding& backgroundDecoding()
 {
-    static std::future<QImage> decoding;
+    static PictureDecoding decoding{"fundo_tela.png", {}};
     return decoding;
 }
 
-QString backgroundFile()
+PictureDecoding& sideDecoding()
 {
-    return installedFile(QStringLiteral("Imagens"), QStringLiteral("fundo_tela.png"));
+    static PictureDecoding decoding{"lateral.png", {}};
+    return decoding;
+}
+
+void startDecoding(PictureDecoding& decoding)
+{
+    if (!decoding.decoded.valid())
+        decoding.decoded = std::async(std::launch::async, [file = installedFile(QStringLiteral("Imagens"),
+                                                                                 QLatin1String(decoding.fileName))] {
+            return QImage(file);
+        });
+}
+
+QPixmap decodedPicture(PictureDecoding& decoding)
+{
+    startDecoding(decoding);
+    return QPixmap::fromImage(decoding.decoded.get());
+}
+
+const QPixmap& sidePicture()
+{
+    static const QPixmap picture = decodedPicture(sideDecoding());
+    return picture;
 }
 
 } // namespace
 
-void WizardScreen::preloadBackgroundPicture()
+void WizardScreen::preloadPagePictures()
 {
-    std::future<QImage>& decoding = backgroundDecoding();
-    if (!decoding.valid())
-        decoding = std::async(std::launch::async, [file = backgroundFile()] { return QImage(file); });
+    startDecoding(sideDecoding());
+    startDecoding(backgroundDecoding());
 }
 
 const QPixmap& WizardScreen::backgroundPicture()
 {
     static const QPixmap picture = [] {
-        std::future<QImage>& decoding = backgroundDecoding();
-        QPixmap loaded = QPixmap::fromImage(decoding.valid() ? decoding.get() : QImage(backgroundFile()));
+        QPixmap loaded = decodedPicture(backgroundDecoding());
         if (loaded.isNull()) {
             loaded = QPixmap(kScreenSize);
             loaded.fill(QColor(243, 245, 248));
@@ -211,11 +244,33 @@ void WizardScreen::fallBack()
 void WizardScreen::refreshTitle()
 {
     lblPelgo_->setText(qs(pelgo().Titulo()));
-    // A long title is set smaller rather than run into the subtitle.
-    QFont font = verdana(14.25, true, true);
+    // A long title is set smaller, in steps of 0.75 pt down to 9 pt, rather than run into the subtitle.
+    constexpr double kTitlePoints = 14.25;
+    constexpr double kStep = 0.75;
+    constexpr int kMostSteps = 7;
+    QFont font = verdana(kTitlePoints, true, true);
     const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap;
-    while (font.pointSizeF() > 9 && QFontMetrics(font).horizontalAdvance(lblPelgo_->text()) > room)
-        font.setPointSizeF(font.pointSizeF() - 0.75);
+    const auto widthAt = [&](int step) {
+        font.setPointSizeF(kTitlePoints - step * kStep);
+        return QFontMetrics(font).horizontalAdvance(lblPelgo_->text());
+    };
+    const auto fitsAt = [&](int step) { return widthAt(step) <= room; };
+    int step = 0;
+    if (const int fullWidth = widthAt(0); fullWidth > room) {
+        // Every size tried costs a font of its own; the width grows about in proportion to the
+        // size, so start where it should fit and settle on the largest step that does.
+        const double proportional = (kTitlePoints - kTitlePoints * room / fullWidth) / kStep;
+        step = std::clamp(static_cast<int>(std::ceil(proportional)), 1, kMostSteps);
+        if (fitsAt(step)) {
+            while (step > 1 && fitsAt(step - 1))
+                --step;
+        } else {
+            while (step < kMostSteps && !fitsAt(step + 1))
+                ++step;
+            step = std::min(step + 1, kMostSteps);
+        }
+    }
+    font.setPointSizeF(kTitlePoints - step * kStep);
     lblPelgo_->setFont(font);
     lblPelgo_->adjustSize();
     lblPelgo_->move(lblPelgo_->x(), (kHeaderFrame.height() - lblPelgo_->height()) / 2);

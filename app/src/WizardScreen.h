@@ -69,9 +69,9 @@ public:
     virtual void openedAs(int number) { (void)number; }
 
     static const QPixmap& backgroundPicture();
-    // Starts decoding the page picture on a worker thread, so that the first
-    // paint of the window finds it ready instead of decoding it then.
-    static void preloadBackgroundPicture();
+    // Starts decoding the page and side pictures on worker threads, so that
+    // the first screen finds them ready instead of decoding them itself.
+    static void preloadPagePictures();
 
     // The forward button pressed from outside the screen (opening a file).
     void pressForward() { guarded([this] { onForward(); }); }

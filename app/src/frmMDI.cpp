@@ -41,7 +41,7 @@ frmMDI::frmMDI()
       document_(new SizingDocument(*this)),
       screenArea_(new ScreenArea(this))
 {
-    WizardScreen::preloadBackgroundPicture();
+    WizardScreen::preloadPagePictures();
     setObjectName(QStringLiteral("frmMDI"));
     screenArea_->setObjectName(QStringLiteral("screenArea"));
     screenArea_->setFixedSize(WizardScreen::kScreenSize);

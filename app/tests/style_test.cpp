@@ -106,6 +106,39 @@ private slots:
         QVERIFY2(heapAfter < heapBefore + 128 * 1024, qPrintable(QString::number((heapAfter - heapBefore) / 1024)));
     }
 
+    // The title shrinks in 0.75 pt steps down to 9 pt until it fits before the
+    // subtitle; however few sizes are tried, the one chosen is the largest that fits.
+    void titleTakesTheLargestStepThatFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("POR") << QStringLiteral("POR");
+        QTest::newRow("ENG") << QStringLiteral("ENG");
+        QTest::newRow("ESP") << QStringLiteral("ESP");
+    }
+    void titleTakesTheLargestStepThatFits()
+    {
+        QFETCH(QString, language);
+        WizardDriver wizard;
+        auto* screen = qobject_cast<frmInicio*>(wizard.screen(-1));
+        QVERIFY(screen);
+        const int index = screen->idiomas()->findData(language);
+        QVERIFY(index >= 0);
+        screen->idiomas()->setCurrentIndex(index);
+        settle();
+        const auto* title = screen->findChild<QLabel*>(QStringLiteral("lblPelgo"));
+        const auto* mark = screen->findChild<QLabel*>(QStringLiteral("lblregis"));
+        const auto* subtitle = screen->findChild<QLabel*>(QStringLiteral("lblSubPelgo"));
+        QVERIFY(title && mark && subtitle);
+        const int room = subtitle->x() - title->x() - mark->width() - 3 * 2;
+        double expected = 14.25;
+        for (QFont font = title->font(); expected > 9; expected -= 0.75) {
+            font.setPointSizeF(expected);
+            if (QFontMetrics(font).horizontalAdvance(title->text()) <= room)
+                break;
+        }
+        QCOMPARE(title->font().pointSizeF(), expected);
+    }
+
     // A style sheet anywhere brings back per-widget palettes (and the style
     // sheet's own bookkeeping for every widget it polishes).
     void noScreenOfThePathUsesAStyleSheet()
