@@ -255,20 +255,21 @@ void WizardScreen::refreshTitle()
         return QFontMetrics(font).horizontalAdvance(lblPelgo_->text());
     };
     const auto fitsAt = [&](int step) { return widthAt(step) <= room; };
-    int step = 0;
-    if (const int fullWidth = widthAt(0); fullWidth > room) {
-        // Every size tried costs a font of its own; the width grows about in proportion to the
-        // size, so start where it should fit and settle on the largest step that does.
-        const double proportional = (kTitlePoints - kTitlePoints * room / fullWidth) / kStep;
-        step = std::clamp(static_cast<int>(std::ceil(proportional)), 1, kMostSteps);
-        if (fitsAt(step)) {
-            while (step > 1 && fitsAt(step - 1))
-                --step;
-        } else {
-            while (step < kMostSteps && !fitsAt(step + 1))
-                ++step;
-            step = std::min(step + 1, kMostSteps);
-        }
+    // Every size tried costs a font of its own. The subtitle's font, already
+    // loaded, tells about how wide the title is (the width grows in proportion
+    // to the size); the sizes either side of that estimate settle the largest
+    // step that fits.
+    const double estimatedWidth = lblSubPelgo_->fontMetrics().horizontalAdvance(lblPelgo_->text()) * kTitlePoints
+        / lblSubPelgo_->font().pointSizeF();
+    const double proportional = (kTitlePoints - kTitlePoints * room / std::max(estimatedWidth, 1.0)) / kStep;
+    int step = std::clamp(static_cast<int>(std::ceil(proportional)), 0, kMostSteps);
+    if (fitsAt(step)) {
+        while (step > 0 && fitsAt(step - 1))
+            --step;
+    } else {
+        while (step < kMostSteps && !fitsAt(step + 1))
+            ++step;
+        step = std::min(step + 1, kMostSteps);
     }
     font.setPointSizeF(kTitlePoints - step * kStep);
     lblPelgo_->setFont(font);
