@@ -1,5 +1,7 @@
 #include "ChartSurface.h"
 
+#include "Style.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
@@ -8,7 +10,7 @@
 namespace pelgo::app {
 
 ChartSurface::ChartSurface(QPaintDevice& device, bool isPrinter, QColor background, std::function<void()> onFinished)
-    : device_(device), isPrinter_(isPrinter), font_(QStringLiteral("Verdana")), background_(background),
+    : device_(device), isPrinter_(isPrinter), font_(wizardFamily()), background_(background),
       onFinished_(std::move(onFinished))
 {
     font_.setStyleHint(QFont::SansSerif);

@@ -81,11 +81,7 @@ void GraphsScreen::fillScreen()
 
     auto* title = new QLabel(qs(graphs_.title), body());
     title->setObjectName(titleControl(number()));
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(12.75);
-    font.setBold(true);
-    font.setItalic(true);
-    title->setFont(font);
+    title->setFont(wizardFont(12.75, true, true));
     setTextColour(title, QColor(QLatin1String(kTitleColour)));
     title->move(kTitle);
     title->adjustSize();

@@ -1,5 +1,6 @@
 #include "Module1.h"
 
+#include "Style.h"
 #include "basTextRot.h"
 
 #include "pelgo/Numbers.h"
@@ -61,7 +62,7 @@ void drawLegends(ChartSurface& surface, const ChartFrame& frame, double b, doubl
 void drawFrame(ChartSurface& surface, const ChartFrame& frame)
 {
     const double fontSize = frame.fontSize == 0 ? kDefaultFontSize : frame.fontSize;
-    surface.font().setFamily(QStringLiteral("Verdana"));
+    surface.font().setFamily(wizardFamily());
 
     double x1 = frame.x1, y1 = frame.y1, x2 = frame.x2, y2 = frame.y2;
     double b = -35; // top of the legend band

@@ -33,15 +33,6 @@ QPoint bodyPixels(int xTwips, int yTwips)
     return {(xTwips - kBodyLeftTwips) / 15, (yTwips - kBodyTopTwips) / 15};
 }
 
-QFont verdana(double points, bool bold, bool italic = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 // Rows of the numbered-parameter columns, shared by both steps.
 int numberedRowY(SettingRow row)
 {
@@ -124,7 +115,7 @@ void SettingsScreen::fillScreen()
     settings_ = trimpots_ ? wizard::settingsOfStep9(*trimpots_, pelgo()) : wizard::settingsOfStep10(*numbered_, pelgo());
 
     auto* title = label("lblTParametrizacao", settings_.title, columnX(false), kTitleY);
-    title->setFont(verdana(12.75, true, true));
+    title->setFont(wizardFont(12.75, true, true));
     setTextColour(title, QColor(QLatin1String(kHeadingColour)));
     title->adjustSize();
 
@@ -162,7 +153,7 @@ void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right
     const int x = columnX(right);
     if (!column.headingControl.empty()) {
         auto* heading = label(column.headingControl, column.heading, x, kHeadingY);
-        heading->setFont(verdana(9.75, true));
+        heading->setFont(wizardFont(9.75, true));
         setTextColour(heading, QColor(QLatin1String(kHeadingColour)));
         heading->adjustSize();
     }
@@ -170,16 +161,16 @@ void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right
         const int y = rowY(line.row, right);
         if (line.isHeading()) {
             auto* heading = label(line.captionControl, line.caption, x, y);
-            heading->setFont(verdana(9.75, true));
+            heading->setFont(wizardFont(9.75, true));
             setTextColour(heading, QColor(QLatin1String(kHeadingColour)));
             heading->adjustSize();
             continue;
         }
         auto* caption = label(line.captionControl, line.caption + ": ", x, y);
-        caption->setFont(verdana(8.25, true));
+        caption->setFont(wizardFont(8.25, true));
         caption->adjustSize();
         auto* value = label(line.valueControl, line.value, x, y);
-        value->setFont(verdana(8.25, false));
+        value->setFont(wizardFont(8.25, false));
         value->move(caption->x() + caption->width(), caption->y());
         value->adjustSize();
     }

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIconEngine>
 #include <QLabel>
 #include <QLineEdit>
@@ -469,6 +470,27 @@ private:
 
 } // namespace
 
+const QString& wizardFamily()
+{
+    // Asked by its installed name, a font is found directly; asked as a missing
+    // family, it is found through the substitution after the fallbacks of the
+    // missing name have been looked up, a good part of the start.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana")) ? QStringLiteral("Verdana")
+                                                                                       : QStringLiteral("DejaVu Sans");
+    return family;
+}
+
+QFont wizardFont(double points, bool bold, bool italic)
+{
+    QFont font(wizardFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
 void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
@@ -480,10 +502,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 void applyWizardStyle(QApplication& application)
 {
     QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(9);
-    application.setFont(font);
+    application.setFont(wizardFont(9));
 
     auto* style = new WizardStyle(installedFile(QStringLiteral("Imagens"), QStringLiteral("seta_baixo.png")));
     application.setStyle(style); // the application owns it

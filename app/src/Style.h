@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QFont>
+
 class QApplication;
 class QColor;
 class QWidget;
@@ -17,6 +19,14 @@ namespace pelgo::app {
 // style sheet gives every new widget its own palette, which the toolkit's
 // drawing caches key on: a long session would keep growing.
 void applyWizardStyle(QApplication& application);
+
+// The wizard's typeface: Verdana, or a close sans where it is not installed.
+const QString& wizardFamily();
+
+// The wizard's typeface at a size and weight. Glyphs are drawn unhinted: the hinter runs for every
+// glyph of every size the first time it is drawn, which cost a good part of
+// the start, and at today's screen densities the difference is hard to see.
+QFont wizardFont(double points, bool bold = false, bool italic = false);
 
 // Colours a label's or text area's text without giving it a style sheet.
 void setTextColour(QWidget* widget, const QColor& colour);

@@ -4,6 +4,7 @@
 
 #include "AppText.h"
 #include "ImageButton.h"
+#include "Style.h"
 #include "Messages.h"
 #include "frmFundo.h"
 #include "frmHelp.h"
@@ -42,16 +43,6 @@ constexpr QRect kButtonFrame(48, 494, 678, 37);
 constexpr int kRegisGap = 2;
 
 const char* const kSubTitle = "[ Soft-Starter ]             Pelgo CD 1.3";
-
-QFont verdana(double points, bool bold, bool italic = false)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
 
 QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -102,15 +93,15 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
     fraSubTitulo_ = whiteFrame(this, "fraSubTitulo", kHeaderFrame);
     lblPelgo_ = new QLabel(fraSubTitulo_);
     lblPelgo_->setObjectName(QStringLiteral("lblPelgo"));
-    lblPelgo_->setFont(verdana(14.25, true, true));
+    lblPelgo_->setFont(wizardFont(14.25, true, true));
     lblPelgo_->move(14, 7);
     lblregis_ = new QLabel(QStringLiteral("®"), fraSubTitulo_);
     lblregis_->setObjectName(QStringLiteral("lblregis"));
-    lblregis_->setFont(verdana(6.75, false));
+    lblregis_->setFont(wizardFont(6.75, false));
     lblregis_->adjustSize();
     lblSubPelgo_ = new QLabel(QString::fromUtf8(kSubTitle), fraSubTitulo_);
     lblSubPelgo_->setObjectName(QStringLiteral("lblSubPelgo"));
-    lblSubPelgo_->setFont(verdana(9.75, true));
+    lblSubPelgo_->setFont(wizardFont(9.75, true));
     lblSubPelgo_->adjustSize();
     lblSubPelgo_->move(kHeaderFrame.width() - lblSubPelgo_->width() - 14,
                        (kHeaderFrame.height() - lblSubPelgo_->height()) / 2);
@@ -248,22 +239,33 @@ void WizardScreen::refreshTitle()
     constexpr double kTitlePoints = 14.25;
     constexpr double kStep = 0.75;
     constexpr int kMostSteps = 7;
-    QFont font = verdana(kTitlePoints, true, true);
+    QFont font = wizardFont(kTitlePoints, true, true);
     const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap;
+    const auto sizeAt = [&](int step) { return kTitlePoints - step * kStep; };
     const auto widthAt = [&](int step) {
-        font.setPointSizeF(kTitlePoints - step * kStep);
+        font.setPointSizeF(sizeAt(step));
         return QFontMetrics(font).horizontalAdvance(lblPelgo_->text());
     };
-    const auto fitsAt = [&](int step) { return widthAt(step) <= room; };
-    // Every size tried costs a font of its own. The subtitle's font, already
-    // loaded, tells about how wide the title is (the width grows in proportion
-    // to the size); the sizes either side of that estimate settle the largest
-    // step that fits.
+    // Every size measured costs a font of its own. Unhinted text grows in
+    // proportion to its size, to within a pixel: the subtitle's font, already
+    // loaded, tells about where the title fits, one measure there tells the
+    // neighbouring sizes, and only a call closer than the margin is measured.
+    constexpr double kMargin = 1.5;
     const double estimatedWidth = lblSubPelgo_->fontMetrics().horizontalAdvance(lblPelgo_->text()) * kTitlePoints
         / lblSubPelgo_->font().pointSizeF();
     const double proportional = (kTitlePoints - kTitlePoints * room / std::max(estimatedWidth, 1.0)) / kStep;
     int step = std::clamp(static_cast<int>(std::ceil(proportional)), 0, kMostSteps);
-    if (fitsAt(step)) {
+    const int basisStep = step;
+    const int basisWidth = widthAt(basisStep);
+    const auto fitsAt = [&](int other) {
+        const double expected = basisWidth * sizeAt(other) / sizeAt(basisStep);
+        if (expected <= room - kMargin)
+            return true;
+        if (expected > room + kMargin)
+            return false;
+        return widthAt(other) <= room;
+    };
+    if (basisWidth <= room) {
         while (step > 0 && fitsAt(step - 1))
             --step;
     } else {
@@ -271,7 +273,7 @@ void WizardScreen::refreshTitle()
             ++step;
         step = std::min(step + 1, kMostSteps);
     }
-    font.setPointSizeF(kTitlePoints - step * kStep);
+    font.setPointSizeF(sizeAt(step));
     lblPelgo_->setFont(font);
     lblPelgo_->adjustSize();
     lblPelgo_->move(lblPelgo_->x(), (kHeaderFrame.height() - lblPelgo_->height()) / 2);
