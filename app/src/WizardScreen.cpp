@@ -151,7 +151,10 @@ void startDecoding(PictureDecoding& decoding)
     if (!decoding.decoded.valid())
         decoding.decoded = std::async(std::launch::async, [file = installedFile(QStringLiteral("Imagens"),
                                                                                  QLatin1String(decoding.fileName))] {
-            return QImage(file);
+            // Converted here too, to the form a pixmap keeps, rather than on the main thread.
+            const QImage decoded(file);
+            return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                     : QImage::Format_RGB32);
         });
 }
 

@@ -153,6 +153,16 @@ def make_logo():
     return picture
 
 
+def save_with_palette(picture, path):
+    """A picture of few colours, stored with its palette: the same pixels, and
+    a quarter of the decoding at each start (one byte a pixel, no filters to
+    undo on three channels)."""
+    indexed = picture.convert("P", palette=Image.ADAPTIVE, colors=256)
+    if list(indexed.convert("RGB").getdata()) != list(picture.getdata()):
+        raise SystemExit(f"make_images: {path} has more colours than a palette holds")
+    indexed.save(path, optimize=True)
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "Imagens")
@@ -162,10 +172,10 @@ def main():
             for ratio, suffix in HIGH_DENSITY:
                 make_button(style, icon, captions[lang], ratio).save(
                     os.path.join(out, f"bt_{name}_{lang}{suffix}.png"), optimize=True)
-    make_background().save(os.path.join(out, "fundo_tela.png"), optimize=True)
+    save_with_palette(make_background(), os.path.join(out, "fundo_tela.png"))
     for ratio, suffix in HIGH_DENSITY:
         make_arrow(ratio).save(os.path.join(out, f"seta_baixo{suffix}.png"), optimize=True)
-    make_side().save(os.path.join(out, "lateral.png"), optimize=True)
+    save_with_palette(make_side(), os.path.join(out, "lateral.png"))
     make_logo().convert("P", palette=Image.ADAPTIVE).save(os.path.join(out, "korvel.gif"))
     Image.new("P", (1, 1), 0).save(os.path.join(out, "spacer.gif"), transparency=0)
     print(f"make_images: pictures written to {out}")
