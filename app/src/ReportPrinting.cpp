@@ -7,18 +7,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPageSize>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace pelgo::app {
 
 namespace {
-
-std::function<bool(QPrinter&)>& printerChooser()
-{
-    static std::function<bool(QPrinter&)> chooser;
-    return chooser;
-}
 
 std::function<QString()>& pdfFileChooser()
 {
@@ -45,14 +37,6 @@ QPageLayout reportPageLayout()
                        QPageLayout::Millimeter);
 }
 
-bool choosePrinter(QPrinter& printer, QWidget* parent)
-{
-    if (printerChooser())
-        return printerChooser()(printer);
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
-}
-
 QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter)
 {
     QString file = pdfFileChooser() ? pdfFileChooser()()
@@ -62,7 +46,7 @@ QString choosePdfFile(QWidget* parent, const QString& title, const QString& filt
     return file;
 }
 
-void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { printerChooser() = std::move(chooser); }
+void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { webPart().setPrinterChooser(std::move(chooser)); }
 void setPdfFileChooser(std::function<QString()> chooser) { pdfFileChooser() = std::move(chooser); }
 
 QString writePdfOfPage(const QString& pageFile, const QString& pdfFile)

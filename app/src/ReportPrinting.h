@@ -27,13 +27,11 @@ QString writePdfOfPage(const QString& pageFile, const QString& pdfFile);
 // display). Returns "" or a message naming the file.
 QString writePictureOfPage(const QString& pageFile, const QString& pngFile);
 
-// The desktop's print dialog: true when the user chose a printer and
-// printing should go on.
-bool choosePrinter(QPrinter& printer, QWidget* parent);
 // The desktop's file dialog for the name of a PDF; "" when cancelled.
 QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter);
 
-// Replace the two dialogs (tests); empty handlers restore them.
+// Replace the print and file dialogs (tests); empty handlers restore them.
+// The print dialog lives with the browser, which this loads.
 void setPrinterChooser(std::function<bool(QPrinter&)> chooser);
 void setPdfFileChooser(std::function<QString()> chooser);
 

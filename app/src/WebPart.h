@@ -3,7 +3,8 @@
 // The embedded browser as the screens use it. The browser engine's libraries
 // are large and slow to map and relocate, so the browser lives in a library
 // of its own, libpelgo_web.so beside the program, loaded the first time a
-// help page or the report is shown: the wizard starts without them.
+// help page or the report is shown: the wizard starts without them. Printing,
+// which only the report does, lives there too.
 
 #include <QString>
 
@@ -30,7 +31,10 @@ public:
 
     virtual QWidget* widget() = 0;
     virtual void setUrl(const QUrl& url) = 0;
-    virtual void print(QPrinter* printer) = 0;
+    // Asks for a printer (the desktop's print dialog over dialogParent) and
+    // prints the page on it; printFinished follows. False when the user
+    // cancelled or the previous printing has not finished.
+    virtual bool printWithDialog(const QPageLayout& layout, QWidget* dialogParent) = 0;
     virtual void printToPdf(const QString& file, const QPageLayout& layout) = 0;
 
 protected:
@@ -45,6 +49,8 @@ public:
     // Without a window, waiting for the engine; "" or a message naming the file.
     virtual QString writePdfOfPage(const QString& pageFile, const QString& pdfFile, const QPageLayout& layout) = 0;
     virtual QString writePictureOfPage(const QString& pageFile, const QString& pngFile) = 0;
+    // Replaces the print dialog (tests); an empty chooser restores it.
+    virtual void setPrinterChooser(std::function<bool(QPrinter&)> chooser) = 0;
 
 protected:
     ~WebPart() = default;

@@ -11,7 +11,6 @@
 #include "pelgo/wizard/Router.h"
 
 #include <QFileInfo>
-#include <QPrinter>
 #include <QUrl>
 #include <QWidget>
 
@@ -52,10 +51,7 @@ void frmImpressaoPelgo::createBrowser()
         return;
     BrowserView::Handlers handlers;
     handlers.printRequested = [this] { guarded([this] { printPage(); }); };
-    handlers.printFinished = [this](bool ok) {
-        printer_.reset();
-        emit printed(ok);
-    };
+    handlers.printFinished = [this](bool ok) { emit printed(ok); };
     handlers.pdfFinished = [this](const QString& file, bool ok) {
         if (!ok)
             mostraMensagem(this, pdfFailure_ + QStringLiteral("\n\n") + file);
@@ -103,14 +99,7 @@ void frmImpressaoPelgo::openedAs(int number)
 
 void frmImpressaoPelgo::printPage()
 {
-    if (printer_)
-        return; // still printing
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setPageLayout(reportPageLayout());
-    if (!choosePrinter(*printer, this))
-        return;
-    printer_ = std::move(printer);
-    WebBrowser1_->print(printer_.get());
+    WebBrowser1_->printWithDialog(reportPageLayout(), this);
 }
 
 void frmImpressaoPelgo::savePdf()

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-class QPrinter;
 
 namespace pelgo::app {
 
@@ -54,7 +53,6 @@ private:
 
     std::int16_t FormChamador_;
     BrowserView* WebBrowser1_ = nullptr;
-    std::unique_ptr<QPrinter> printer_; // alive until the view has printed
     QString pdfFailure_;
     QString pageFailure_;
 };

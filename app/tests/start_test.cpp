@@ -39,7 +39,7 @@ class StartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theBrowserWaitsForTheScreensThatShowPages()
+    void theBrowserAndPrintingWaitForTheScreensThatNeedThem()
     {
         frmMDI window;
         window.show();
@@ -50,6 +50,8 @@ private slots:
         QVERIFY(!webPartLoaded());
         QVERIFY(!loadedInProcess(kWebLibrary));
         QVERIFY(!loadedInProcess("libQt6WebEngineCore.so.6"));
+        // Printing, which only the report does, comes with the browser.
+        QVERIFY(!loadedInProcess("libQt6PrintSupport.so.6"));
     }
 
     void aBrowserLibraryThatCannotLoadIsAMessage()

@@ -3,15 +3,19 @@
 
 #include "WebPart.h"
 
+#include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <memory>
 
 namespace pelgo::app {
 
@@ -19,6 +23,20 @@ namespace {
 
 constexpr int kWaitMs = 60000;
 constexpr int kPageWidth = 800; // CSS pixels: the 645-pixel page with its margins
+
+std::function<bool(QPrinter&)>& printerChooser()
+{
+    static std::function<bool(QPrinter&)> chooser;
+    return chooser;
+}
+
+bool choosePrinter(QPrinter& printer, QWidget* parent)
+{
+    if (printerChooser())
+        return printerChooser()(printer);
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
 
 class EngineView final : public QWebEngineView, public BrowserView {
 public:
@@ -35,6 +53,7 @@ public:
                 handlers_.printRequested();
         });
         connect(this, &QWebEngineView::printFinished, this, [this](bool ok) {
+            printer_.reset();
             if (handlers_.printFinished)
                 handlers_.printFinished(ok);
         });
@@ -46,11 +65,23 @@ public:
 
     QWidget* widget() override { return this; }
     void setUrl(const QUrl& url) override { QWebEngineView::setUrl(url); }
-    void print(QPrinter* printer) override { QWebEngineView::print(printer); }
+    bool printWithDialog(const QPageLayout& layout, QWidget* dialogParent) override
+    {
+        if (printer_)
+            return false; // still printing
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setPageLayout(layout);
+        if (!choosePrinter(*printer, dialogParent))
+            return false;
+        printer_ = std::move(printer); // alive until the view has printed
+        QWebEngineView::print(printer_.get());
+        return true;
+    }
     void printToPdf(const QString& file, const QPageLayout& layout) override { page()->printToPdf(file, layout); }
 
 private:
     Handlers handlers_;
+    std::unique_ptr<QPrinter> printer_;
 };
 
 // Runs the event loop until `done` is set or the wait is over.
@@ -130,6 +161,8 @@ public:
             return QStringLiteral("%1: cannot be written").arg(pngFile);
         return {};
     }
+
+    void setPrinterChooser(std::function<bool(QPrinter&)> chooser) override { printerChooser() = std::move(chooser); }
 };
 
 } // namespace
