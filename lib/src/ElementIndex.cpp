@@ -30,13 +30,20 @@ ElementIndex::ElementIndex(const pugi::xml_document& document)
     // notes, for each, the number of its last descendant.
     std::uint32_t next = 0;
     std::vector<std::pair<pugi::xml_node, std::uint32_t>> open; // elements whose subtree is being numbered
-    const auto close = [&](pugi::xml_node node, std::uint32_t first) { spans_[node.internal_object()] = {first, next - 1}; };
+    const auto close = [&](pugi::xml_node node, std::uint32_t first) {
+        spans_.push_back({node.internal_object(), {first, next - 1}});
+    };
+    const auto occurrencesOf = [&](const char* name) -> std::vector<Occurrence>& {
+        if (const auto found = byName_.find(std::string_view(name)); found != byName_.end())
+            return found->second;
+        return byName_.emplace(name, std::vector<Occurrence>()).first->second;
+    };
     open.emplace_back(document, next++);
     pugi::xml_node node = document.first_child();
     while (node) {
         if (node.type() == pugi::node_element) {
             const std::uint32_t number = next++;
-            byName_[node.name()].push_back({number, node});
+            occurrencesOf(node.name()).push_back({number, node});
             if (node.first_child()) {
                 open.emplace_back(node, number);
                 node = node.first_child();
@@ -52,14 +59,18 @@ ElementIndex::ElementIndex(const pugi::xml_document& document)
         node = node.next_sibling();
     }
     close(document, 0);
+    // Looked up by node: one sorted array instead of a hash node per element.
+    std::sort(spans_.begin(), spans_.end(), [](const NodeSpan& a, const NodeSpan& b) { return a.node < b.node; });
 }
 
 std::optional<ElementIndex::Span> ElementIndex::spanOf(pugi::xml_node parent) const
 {
-    const auto found = spans_.find(parent.internal_object());
-    if (found == spans_.end())
+    const void* const key = parent.internal_object();
+    const auto found = std::lower_bound(spans_.begin(), spans_.end(), key,
+                                        [](const NodeSpan& entry, const void* node) { return entry.node < node; });
+    if (found == spans_.end() || found->node != key)
         return std::nullopt;
-    return found->second;
+    return found->span;
 }
 
 std::pair<const ElementIndex::Occurrence*, const ElementIndex::Occurrence*> ElementIndex::within(Span span,

@@ -36,6 +36,10 @@ private:
     struct Span {
         std::uint32_t first = 0, last = 0;
     };
+    struct NodeSpan {
+        const void* node;
+        Span span;
+    };
     struct Occurrence {
         std::uint32_t number;
         pugi::xml_node node;
@@ -49,7 +53,7 @@ private:
     // The occurrences of `name` numbered within `span`, as [begin, end).
     std::pair<const Occurrence*, const Occurrence*> within(Span span, std::string_view name) const;
 
-    std::unordered_map<const void*, Span> spans_;
+    std::vector<NodeSpan> spans_; // sorted by node
     std::unordered_map<std::string, std::vector<Occurrence>, NameHash, std::equal_to<>> byName_;
 };
 
