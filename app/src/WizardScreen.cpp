@@ -55,6 +55,16 @@ QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
 
 const QPixmap& sidePicture();
 
+// The side picture, drawn from the shared decoded picture when first
+// painted: the screen is built while the picture may still be decoding.
+class SidePicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, sidePicture()); }
+};
+
 } // namespace
 
 QString dataErrorText(const DataError& error, const QString& language)
@@ -85,10 +95,9 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
 
     auto* side = whiteFrame(this, "fraImgLat", kSideFrame);
     side->setProperty("card", false);
-    auto* sideLabel = new QLabel(side);
-    sideLabel->setObjectName(QStringLiteral("imgLateral"));
-    sideLabel->setPixmap(sidePicture());
-    sideLabel->setGeometry(0, 0, kSideFrame.width(), kSideFrame.height());
+    auto* picture = new SidePicture(side);
+    picture->setObjectName(QStringLiteral("imgLateral"));
+    picture->setGeometry(0, 0, kSideFrame.width(), kSideFrame.height());
 
     fraSubTitulo_ = whiteFrame(this, "fraSubTitulo", kHeaderFrame);
     lblPelgo_ = new QLabel(fraSubTitulo_);
