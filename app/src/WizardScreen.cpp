@@ -246,7 +246,10 @@ void WizardScreen::fallBack()
 
 void WizardScreen::refreshTitle()
 {
-    lblPelgo_->setText(qs(pelgo().Titulo()));
+    const QString title = qs(pelgo().Titulo());
+    if (title == lblPelgo_->text())
+        return; // already set and sized (the language screen asks again when its language is chosen)
+    lblPelgo_->setText(title);
     // A long title is set smaller, in steps of 0.75 pt down to 9 pt, rather than run into the subtitle.
     constexpr double kTitlePoints = 14.25;
     constexpr double kStep = 0.75;
