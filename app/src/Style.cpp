@@ -130,9 +130,11 @@ Box fieldBox(const QWidget* widget, const QStyleOption* option)
     return Box{colour::white, focused ? colour::accent : colour::fieldBorder, kFieldRadius, fieldPadding(widget)};
 }
 
-// The list that drops down from a list box.
+// The list that drops down from a list box (or a list box drawing one of its entries).
 bool inListPopup(const QWidget* widget)
 {
+    if (qobject_cast<const QComboBox*>(widget))
+        return true;
     for (int depth = 0; widget && depth < 3; ++depth, widget = widget->parentWidget()) {
         if (widget->inherits("QComboBoxPrivateContainer"))
             return true;
@@ -147,6 +149,19 @@ Option withListSelection(const Option& option)
     copy.palette.setColor(QPalette::Highlight, colour::listSelection);
     copy.palette.setColor(QPalette::HighlightedText, colour::text);
     return copy;
+}
+
+// Draws with the list popup's selection colours when the option is an Option
+// and the widget is in a list's popup; false, drawing nothing, otherwise.
+template <typename Option, typename Draw>
+bool drawnWithListSelection(const QStyleOption* option, const QWidget* widget, const Draw& draw)
+{
+    const auto* item = qstyleoption_cast<const Option*>(option);
+    if (!item || !inListPopup(widget))
+        return false;
+    const Option selected = withListSelection(*item);
+    draw(&selected);
+    return true;
 }
 
 struct LabelLook {
@@ -289,11 +304,10 @@ public:
                 return;
             break;
         case PE_PanelItemViewItem:
-            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && inListPopup(widget)) {
-                const QStyleOptionViewItem selected = withListSelection(*item);
-                QProxyStyle::drawPrimitive(element, &selected, painter, widget);
+            if (drawnWithListSelection<QStyleOptionViewItem>(option, widget, [&](const QStyleOption* selected) {
+                    QProxyStyle::drawPrimitive(element, selected, painter, widget);
+                }))
                 return;
-            }
             break;
         default:
             break;
@@ -328,19 +342,15 @@ public:
             }
             break;
         case CE_MenuItem:
-            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option); item && inListPopup(widget)) {
-                const QStyleOptionMenuItem selected = withListSelection(*item);
-                QProxyStyle::drawControl(element, &selected, painter, widget);
+        case CE_ItemViewItem: {
+            const auto drawSelected = [&](const QStyleOption* selected) {
+                QProxyStyle::drawControl(element, selected, painter, widget);
+            };
+            if (drawnWithListSelection<QStyleOptionMenuItem>(option, widget, drawSelected)
+                || drawnWithListSelection<QStyleOptionViewItem>(option, widget, drawSelected))
                 return;
-            }
             break;
-        case CE_ItemViewItem:
-            if (const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option); item && inListPopup(widget)) {
-                const QStyleOptionViewItem selected = withListSelection(*item);
-                QProxyStyle::drawControl(element, &selected, painter, widget);
-                return;
-            }
-            break;
+        }
         default:
             break;
         }
@@ -415,6 +425,15 @@ public:
             break;
         }
         return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        // Lists drop down as a plain white list below the box, not as a menu over it.
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override

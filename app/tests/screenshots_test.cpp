@@ -31,6 +31,7 @@
 #include "pelgo/wizard/Report.h"
 #include "pelgo/wizard/Etapa6.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -168,6 +169,14 @@ private slots:
         const QString suffix = QLatin1Char('_') + language.toLower();
         wizard.forward(); // no power chosen yet: the message and the focused list
         save(&wizard.mdi(), QStringLiteral("10_step1_message") + suffix);
+        // An open list: its entries and the highlighted one.
+        QComboBox* powers = wizard.list(QStringLiteral("cmbPotenciaNominal"));
+        powers->setCurrentIndex(2);
+        powers->showPopup();
+        settle();
+        save(powers->view()->window(), QStringLiteral("10_step1_list_open") + suffix);
+        powers->hidePopup();
+        settle();
         wizard.choose(QStringLiteral("cmbPotenciaNominal"), wizard.list(QStringLiteral("cmbPotenciaNominal"))->itemText(3));
         for (int step = 1; step <= 5; ++step) {
             QCOMPARE(wizard.shown(), wizard.screen(step));
