@@ -494,8 +494,11 @@ const QString& wizardFamily()
     // Asked by its installed name, a font is found directly; asked as a missing
     // family, it is found through the substitution after the fallbacks of the
     // missing name have been looked up, a good part of the start.
-    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Verdana")) ? QStringLiteral("Verdana")
-                                                                                       : QStringLiteral("DejaVu Sans");
+    // The list of installed families, not hasFamily(), which also asks the
+    // system what the name is an alias of.
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Verdana"), Qt::CaseInsensitive)
+        ? QStringLiteral("Verdana")
+        : QStringLiteral("DejaVu Sans");
     return family;
 }
 
