@@ -4,8 +4,8 @@
 // text catalogue, each section of the language in use); each element the walk
 // required by name, or read below, removed; each attribute it read removed;
 // each attribute it read as a number made a word. The wizard is walked over
-// each broken copy from the language screen to the results and the device
-// settings as a user would.
+// each broken copy from the language screen to the results, the energy-saving
+// dialog and the device settings as a user would.
 // It must either end with a message naming the broken file and the element or
 // attribute, or reach the results with exactly the figures of the complete
 // data: never a crash, a hang or a result computed from a default.
@@ -13,6 +13,7 @@
 #include "ShellTestSupport.h"
 #include "WizardDriver.h"
 
+#include "frmCalculoEconomia.h"
 #include "frmDialog.h"
 
 #include "Report.h"
@@ -382,6 +383,9 @@ Walk walkToSettings()
                 auto record = pelgo::size::recordJson(wizard.mdi().pelgo());
                 record.erase("Titulo");
                 walk.results = record.dump();
+                // The energy-saving dialog reads texts of its own (its link shows only
+                // where a second device line is offered, not for this motor).
+                frmCalculoEconomia saving(wizard.screen(6), kLanguage);
                 // The device settings read the thermal classes.
                 wizard.click(QStringLiteral("imgbtPara"));
             }
