@@ -5,7 +5,7 @@
 // required by name, or read below, removed; each attribute it read removed;
 // each attribute it read as a number made a word. The wizard is walked over
 // each broken copy from the language screen to the results, the energy-saving
-// dialog and the device settings as a user would.
+// dialog, the report page and the device settings as a user would.
 // It must either end with a message naming the broken file and the element or
 // attribute, or reach the results with exactly the figures of the complete
 // data: never a crash, a hang or a result computed from a default.
@@ -19,6 +19,8 @@
 #include "Report.h"
 
 #include "pelgo/DataReadTrace.h"
+#include "pelgo/wizard/PrintablePage.h"
+#include "pelgo/wizard/Report.h"
 
 #include <QTextEdit>
 #include <QTimer>
@@ -386,6 +388,15 @@ Walk walkToSettings()
                 // The energy-saving dialog reads texts of its own (its link shows only
                 // where a second device line is offered, not for this motor).
                 frmCalculoEconomia saving(wizard.screen(6), kLanguage);
+                // The report page, as the report screen writes it before its browser shows it.
+                try {
+                    const std::string failure =
+                        pelgo::wizard::writeReport(wizard.mdi().pelgo(), pelgo::wizard::printablePagePath());
+                    if (!failure.empty())
+                        walk.messages << QString::fromStdString(failure);
+                } catch (const pelgo::DataError& error) {
+                    walk.messages << dataErrorText(error, kLanguage);
+                }
                 // The device settings read the thermal classes.
                 wizard.click(QStringLiteral("imgbtPara"));
             }
