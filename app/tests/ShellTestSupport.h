@@ -106,6 +106,16 @@ private:
     QTemporaryDir dir_;
 };
 
+// The room a text box leaves for its text: inside its frame and padding.
+inline QRect textRoomOf(const QLineEdit& edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.rect = edit.rect();
+    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    return edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+}
+
 // The controls of a screen whose text does not fit: every shown label (a
 // wrapped label in its height), every button with a text, every list for its
 // longest entry and every text box for its text. Each entry names the
@@ -139,11 +149,7 @@ inline QStringList clippedControls(const QWidget& screen)
     for (const QLineEdit* edit : screen.findChildren<QLineEdit*>()) {
         if (!edit->isVisibleTo(&screen) || edit->text().isEmpty() || qobject_cast<QComboBox*>(edit->parentWidget()))
             continue;
-        QStyleOptionFrame option;
-        option.initFrom(edit);
-        option.rect = edit->rect();
-        option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
-        const QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+        const QRect room = textRoomOf(*edit);
         const int margin = 2; // the text box's own margin on each side of the text
         if (edit->fontMetrics().horizontalAdvance(edit->text()) > room.width() - 2 * margin)
             report(edit, edit->text());

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QStyleOptionFrame>
 #include <QTextEdit>
 
 #include <malloc.h>
@@ -70,11 +69,7 @@ private slots:
         if (!property.isEmpty())
             edit.setProperty(property.toLatin1().constData(), true);
         edit.resize(120, 26);
-        QStyleOptionFrame option;
-        option.initFrom(&edit);
-        option.rect = edit.rect();
-        option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
-        const QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
+        const QRect room = textRoomOf(edit);
         QCOMPARE(room, edit.rect().marginsRemoved(inset));
     }
 
