@@ -498,7 +498,8 @@ void loadInertiaFollowsPoles(const MotorData& data)
             const Motor* worstMotor = nullptr;
             eachMotor(data, [&](const Motor& motor) {
                 const auto inertia = motor.value("vl_momento_inercia");
-                const double standard = standardExternalInertia(motor.kw, static_cast<int>(motor.poles));
+                const double standard =
+                    standardExternalInertia(motor.standard, motor.kw, static_cast<int>(motor.poles));
                 if (!inertia || !(standard > 0))
                     return;
                 if (const double times = *multiple * *inertia / standard; times > worst) {
