@@ -257,6 +257,40 @@ TEST_F(PelgoSize, TextLooksLikeTheResultsScreen)
     }
 }
 
+// A 100 hp 2-pole NEMA design B motor driving a pump: NEMA MG 10 allows it
+// 2.6 starts an hour.
+json nemaPump(int startsPerHour)
+{
+    return {{"language", "ENG"},
+            {"market", "U"},
+            {"motor",
+             {{"line", 301}, {"poles", 2}, {"category", "B"}, {"voltage", 460}, {"power", 100}, {"unit", "HP"}}},
+            {"load", {{"type", "Centrifugal pump – valve open"}, {"starts_per_hour", startsPerHour}}}};
+}
+
+TEST_F(PelgoSize, WarningsTellADutyTheMotorsStandardDoesNotAllow)
+{
+    const CaseResult flagged = runCase(nemaPump(6));
+    ASSERT_EQ(flagged.outcome, Outcome::Sized) << errorText(flagged);
+    const json out = resultJson(flagged);
+    ASSERT_EQ(out["warnings"].size(), 1u) << out["warnings"].dump();
+    EXPECT_EQ(out["warnings"][0]["code"], "starts_per_hour");
+    const std::string message = out["warnings"][0]["message"];
+    EXPECT_NE(message.find("6 starts per hour are chosen"), std::string::npos) << message;
+    EXPECT_NE(message.find("at most 2.6 starts per hour"), std::string::npos) << message;
+    const std::string text = resultText(flagged);
+    EXPECT_NE(text.find("\nWarnings\n  - " + message + "\n"), std::string::npos) << text;
+
+    const CaseResult allowed = runCase(nemaPump(2));
+    ASSERT_EQ(allowed.outcome, Outcome::Sized);
+    EXPECT_EQ(resultJson(allowed)["warnings"], json::array());
+    EXPECT_EQ(resultText(allowed).find("Warnings"), std::string::npos);
+
+    json refused = nemaPump(6);
+    refused["motor"]["poles"] = 5;
+    EXPECT_EQ(resultJson(runCase(refused))["warnings"], json::array()) << "every answer holds the list";
+}
+
 // The program itself: exit statuses, stderr and the batch mode.
 using test::runProgram;
 using test::ProgramRun;
@@ -319,7 +353,16 @@ not json
         EXPECT_EQ(results[2]["error"]["kind"], "case") << "an empty line is answered too";
         EXPECT_EQ(results[3]["error"]["field"], "motor.poles");
         EXPECT_TRUE(results[4]["ok"].get<bool>());
+        for (const json& result : results)
+            EXPECT_EQ(result["warnings"], json::array());
     }
+    const ProgramRun nema = runProgram("--batch", nemaPump(6).dump() + "\n" + nemaPump(2).dump() + "\n");
+    std::istringstream lines(nema.output);
+    std::string flagged, allowed;
+    std::getline(lines, flagged);
+    std::getline(lines, allowed);
+    EXPECT_EQ(json::parse(flagged)["warnings"][0]["code"], "starts_per_hour") << flagged;
+    EXPECT_EQ(json::parse(allowed)["warnings"], json::array()) << allowed;
 }
 
 TEST(PelgoSizeProgram, SizesEverySizingOfASizingFileInItsOrder)
