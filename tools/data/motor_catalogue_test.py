@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks the motor generator's NEMA locked-rotor limit against the published
-figures: the maximum locked-rotor currents of NEMA MG 1 12.35 (as the NEC
-reprints them in Table 430.251(B)) and the motors it has to hold.
+"""Checks the motor generator against published figures: the maximum
+locked-rotor currents of NEMA MG 1 12.35 (as the NEC reprints them in Table
+430.251(B)) and the motors it has to hold, and the 60 Hz efficiency classes
+above 200 hp (the US minimums of 10 CFR 431.25).
 
     python3 tools/data/motor_catalogue_test.py
 """
@@ -68,6 +69,25 @@ class NemaLockedRotorCurrent(unittest.TestCase):
                 current = M.rated_current(kw, 230, M.power_factor(line, category, poles, kw),
                                           M.efficiency(line, category, poles, kw))
                 self.assertLessEqual(ipin * current, T.NEMA_LOCKED_ROTOR_AMPERES_230V[kw])
+
+
+# Enclosed motors above 200 hp, design B: (line, poles, kW) -> nominal
+# efficiency, %. The premium line holds the minimums from June 2016, the
+# energy-efficient line those before (NEMA design B, 201-500 hp).
+EFFICIENCY_ABOVE_200_HP = [
+    (301, 2, 186, 95.8), (301, 2, 373, 95.8), (301, 4, 186, 96.2), (301, 4, 373, 96.2),
+    (301, 6, 186, 95.8), (301, 6, 261, 95.8), (301, 8, 186, 95.0),
+    (302, 2, 186, 95.4), (302, 2, 373, 95.4), (302, 4, 186, 95.0), (302, 4, 224, 95.4),
+    (302, 4, 336, 95.4), (302, 4, 373, 95.8), (302, 6, 186, 95.0), (302, 6, 261, 95.0),
+    (302, 8, 186, 94.5),
+]
+
+
+class EfficiencyAbove200Hp(unittest.TestCase):
+    def test_nema_lines_hold_the_published_minimums(self):
+        for code, poles, kw, expected in EFFICIENCY_ABOVE_200_HP:
+            with self.subTest(line=code, poles=poles, kw=kw):
+                self.assertEqual(M.efficiency(T.LINES[code], "B", poles, kw), expected)
 
 
 if __name__ == "__main__":

@@ -159,7 +159,11 @@ IE2_50HZ = {
 
 # The older high-efficiency class at 60 Hz (enclosed motors), kW of the hp
 # rating -> (2p, 4p, 6p, 8p); the 60 Hz high-efficiency lines sit on it. Below
-# 0.75 kW the 50 Hz IE2 curve is scaled to meet the 0.75 kW value.
+# 0.75 kW the 50 Hz IE2 curve is scaled to meet the 0.75 kW value. These are
+# the US minimums before June 2016 (10 CFR 431.25): 1-200 hp as for general
+# purpose motors of subtype II, 250-500 hp as for NEMA design B motors; where
+# that table has no value (6 poles above 350 hp, 8 poles above 250 hp) the
+# last one is held.
 HIGH_60HZ = {
     0.75: (75.5, 82.5, 80.0, 74.0), 1.1: (82.5, 84.0, 85.5, 77.0), 1.5: (84.0, 84.0, 86.5, 82.5),
     2.2: (85.5, 87.5, 87.5, 84.0), 3.7: (87.5, 87.5, 87.5, 85.5), 5.5: (88.5, 89.5, 89.5, 85.5),
@@ -167,7 +171,9 @@ HIGH_60HZ = {
     18.5: (91.0, 92.4, 91.7, 89.5), 22: (91.0, 92.4, 91.7, 91.0), 30: (91.7, 93.0, 93.0, 91.0),
     37: (92.4, 93.0, 93.0, 91.7), 45: (93.0, 93.6, 93.6, 91.7), 55: (93.0, 94.1, 93.6, 93.0),
     75: (93.6, 94.5, 94.1, 93.0), 90: (94.5, 94.5, 94.1, 93.6), 110: (94.5, 95.0, 95.0, 93.6),
-    150: (95.0, 95.0, 95.0, 94.1),
+    150: (95.0, 95.0, 95.0, 94.1), 186: (95.4, 95.0, 95.0, 94.5), 224: (95.4, 95.4, 95.0, 94.5),
+    261: (95.4, 95.4, 95.0, 94.5), 298: (95.4, 95.4, 95.0, 94.5), 336: (95.4, 95.4, 95.0, 94.5),
+    373: (95.4, 95.8, 95.0, 94.5),
 }
 
 # High-slip (design D) motors: the rotor alone loses the slip, so their
