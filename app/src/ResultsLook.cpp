@@ -31,6 +31,7 @@ RoleLook lookOf(TextRole role)
     case TextRole::Secondary: return {8.25, false, "#6b7785"};
     case TextRole::Link: return {8.25, false, "#1f5f8b"};
     case TextRole::Alert: return {8.25, true, "#c0392b"};
+    case TextRole::Warning: return {8.25, true, "#a4570a"};
     }
     return {8.25, false, "#243447"};
 }
@@ -49,6 +50,12 @@ void setRole(QLabel* label, TextRole role)
     setTextColour(label, QColor(QLatin1String(look.colour)));
     if (role == TextRole::Link)
         label->setCursor(Qt::PointingHandCursor);
+}
+
+void markWarned(QLabel* label, const QString& warning)
+{
+    setTextColour(label, QColor(QLatin1String(lookOf(TextRole::Warning).colour)));
+    label->setToolTip(warning);
 }
 
 QLabel* roleLabel(QWidget* parent, const QString& objectName, TextRole role)

@@ -22,11 +22,16 @@ enum class TextRole {
     Secondary,  // an alternative or a note
     Link,       // a clickable text
     Alert,      // an invalid-input notice
+    Warning,    // what a sizing warns of
 };
 
 // A label of the given role, named for the screen's control.
 QLabel* roleLabel(QWidget* parent, const QString& objectName, TextRole role);
 void setRole(QLabel* label, TextRole role);
+
+// Keeps the label's font and gives it the colour of a warning, with the
+// warning's text as its tool tip.
+void markWarned(QLabel* label, const QString& warning);
 
 // A white card with a thin border, at the given place.
 QFrame* card(QWidget* parent, const QString& objectName, const QRect& geometry);

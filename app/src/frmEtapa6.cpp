@@ -10,9 +10,11 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/Warnings.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -33,6 +35,7 @@ constexpr int kSummaryStep = 12;   // the summary lines
 constexpr int kColumnGap = 18;
 constexpr int kRowGap = 12;      // between pairs sharing a row
 constexpr int kButtonWidth = 110;  // 1650 twips
+constexpr int kNoticeGap = 18;     // between the warnings notice and the date
 
 QString indexed(const char* name, int index)
 {
@@ -49,12 +52,18 @@ QString dashed(const std::string& caption)
 frmEtapa6::frmEtapa6(frmMDI& mdi, int number)
     : WizardScreen(mdi, number),
       lblResultado_(roleLabel(body(), QStringLiteral("lblResultado"), TextRole::Heading)),
-      lblData_(roleLabel(body(), QStringLiteral("lblData"), TextRole::Secondary))
+      lblData_(roleLabel(body(), QStringLiteral("lblData"), TextRole::Secondary)),
+      lblAvisos_(new LinkLabel(body()))
 {
     setObjectName(QStringLiteral("frmEtapa6"));
     lblResultado_->move(2, 0);
     lblData_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblData_->setGeometry(body()->width() - 200, 2, 200, 20);
+    lblAvisos_->setObjectName(QStringLiteral("lblAvisos"));
+    setRole(lblAvisos_, TextRole::Warning);
+    lblAvisos_->setCursor(Qt::PointingHandCursor);
+    lblAvisos_->hide();
+    connect(lblAvisos_, &LinkLabel::clicked, this, [this] { guarded([this] { openWarnings(); }); });
 
     const int cardWidth = (body()->width() - kCardGap) / 2;
     buildSection(0, QRect(0, kCardTop, cardWidth, kCardHeight));
@@ -147,6 +156,7 @@ void frmEtapa6::fillScreen()
     fillSectionTexts(1);
     showResults(step_->ramp(), step_->currentLimit());
     showSummary(step_->summary(pelgo()));
+    showWarnings(step_->warnings());
 
     setPicture(button(QStringLiteral("imgbtVoltar")), t.btVoltar());
     setPicture(button(QStringLiteral("imgbtAjuda")), t.btAjuda());
@@ -256,6 +266,36 @@ QRect frmEtapa6::showGroup(QLabel* title, const std::vector<wizard::SummaryLine>
         bottom = std::max(bottom, rowTop + std::max(kSummaryStep, value->height()));
     }
     return QRect(left, top, width, bottom - top);
+}
+
+void frmEtapa6::showWarnings(const std::vector<wizard::Warning>& warnings)
+{
+    lblAvisos_->setVisible(!warnings.empty());
+    if (warnings.empty())
+        return;
+    QStringList messages;
+    for (const wizard::Warning& warning : warnings) {
+        messages << qs(warning.message);
+        if (warning.control.empty())
+            continue;
+        // A line two warnings concern (the by-pass of two models) shows both.
+        if (auto* value = fraResumoDados_->findChild<QLabel*>(qs("lbl" + warning.control))) {
+            const QString earlier = value->toolTip();
+            markWarned(value, (earlier.isEmpty() ? QString() : earlier + QStringLiteral("\n\n")) + qs(warning.message));
+        }
+    }
+    warningsHeading_ = qs(wizard::warningsHeading(pelgo().Idioma()));
+    warningsText_ = messages.join(QStringLiteral("\n\n"));
+    setSizedText(lblAvisos_, QStringLiteral("\u26A0 %1 (%2)").arg(warningsHeading_).arg(warnings.size()));
+    lblAvisos_->setToolTip(warningsText_);
+    const int dateLeft = lblData_->geometry().right() + 1 - lblData_->fontMetrics().horizontalAdvance(lblData_->text());
+    lblAvisos_->move(dateLeft - kNoticeGap - lblAvisos_->width(),
+                     lblData_->y() + (lblData_->height() - lblAvisos_->height()) / 2);
+}
+
+void frmEtapa6::openWarnings()
+{
+    frmDialog::mostra(this, warningsHeading_, warningsText_);
 }
 
 void frmEtapa6::openEnergySaving(int index)

@@ -22,6 +22,7 @@ class Etapa6;
 struct DataSummary;
 struct MethodResult;
 struct SummaryLine;
+struct Warning;
 } // namespace pelgo::wizard
 
 namespace pelgo::app {
@@ -71,6 +72,11 @@ private:
     // returns the area they take.
     QRect showGroup(QLabel* title, const std::vector<wizard::SummaryLine>& lines, int left, int top, int room);
 
+    // The notice of the sizing's warnings beside the date, and the summary
+    // values they concern marked; nothing when there are none.
+    void showWarnings(const std::vector<wizard::Warning>& warnings);
+    void openWarnings();
+
     void openEnergySaving(int index);
     void back();
     void startAgain();
@@ -80,6 +86,9 @@ private:
     std::array<double, 2> powerDifference_{};
     QLabel* lblResultado_;
     QLabel* lblData_;
+    LinkLabel* lblAvisos_;
+    QString warningsHeading_;
+    QString warningsText_;
     QFrame* fraResumoDados_ = nullptr;
     QLabel* lblResumoDados_ = nullptr;
     QLabel* lblMotor_ = nullptr;

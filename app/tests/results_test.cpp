@@ -138,6 +138,7 @@ private slots:
             QCOMPARE(label(screen, "lblModelo" + at)->x(), label(screen, QStringLiteral("lblModelo(%1)").arg(i + 2))->x());
         }
         QCOMPARE(label(screen, QStringLiteral("lblData"))->text(), qs(pelgo::todayText()));
+        QCOMPARE(label(screen, QStringLiteral("lblAvisos"))->isVisible(), !tool["warnings"].empty());
 
         // Every summary pair, each value right after its caption.
         for (const auto& group : {sized.summary.motor, sized.summary.installation, sized.summary.load}) {
@@ -357,6 +358,42 @@ private slots:
             press(adjustment, QStringLiteral("imgbtCancelar"));
             test::settle();
         }
+    }
+
+    // The sizing's warnings: a notice between the title and the date that
+    // opens them, and the summary line each concerns marked with it.
+    void warningsAreNoticedAndMarkTheirSummaryLines()
+    {
+        const json nemaPump = {
+            {"language", "ENG"},
+            {"market", "U"},
+            {"motor",
+             {{"line", 301}, {"poles", 2}, {"category", "B"}, {"voltage", 460}, {"power", 100}, {"unit", "HP"}}},
+            {"load", {{"type", "Centrifugal pump \u2013 valve open"}, {"starts_per_hour", 6}}}};
+        const pelgo::size::CaseResult sized = pelgo::size::runCase(nemaPump);
+        QCOMPARE(int(sized.outcome), int(pelgo::size::Outcome::Sized));
+        QCOMPARE(int(sized.warnings.size()), 1);
+        test::openOnRecord(*mdi, sized.record, 6);
+        frmEtapa6* screen = results();
+        QVERIFY(screen);
+        QLabel* notice = label(screen, QStringLiteral("lblAvisos"));
+        QVERIFY(notice && notice->isVisible());
+        QCOMPARE(notice->text(), QStringLiteral("\u26A0 Warnings (1)"));
+        const QString message = qs(sized.warnings[0].message);
+        QCOMPARE(notice->toolTip(), message);
+        QCOMPARE(label(screen, QStringLiteral("lblNumeroPartidasHora"))->toolTip(), message);
+        QVERIFY(label(screen, QStringLiteral("lblByPass"))->toolTip().isEmpty());
+        QVERIFY(notice->x() > label(screen, QStringLiteral("lblResultado"))->geometry().right());
+        QLabel* date = label(screen, QStringLiteral("lblData"));
+        const int dateLeft = date->geometry().right() - date->fontMetrics().horizontalAdvance(date->text());
+        QVERIFY(notice->geometry().right() < dateLeft);
+
+        DialogCatcher catcher;
+        catcher.arm();
+        QTest::mouseClick(notice, Qt::LeftButton);
+        QTRY_VERIFY(catcher.seen);
+        QCOMPARE(catcher.caption, QStringLiteral("Warnings"));
+        QCOMPARE(catcher.text, message);
     }
 
     void savingLinksOpenTheDialogWithTheirMethodsDifference()

@@ -38,7 +38,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QWebEngineView>
 
 using namespace pelgo::app;
@@ -191,6 +193,44 @@ private slots:
                 wizard.forward();
             }
         }
+    }
+
+    // A 100 hp 2-pole NEMA motor driving a pump, in each language: step 4
+    // proposes the starts an hour NEMA MG 10 allows it, and the results of
+    // six an hour carry the warning.
+    void nemaStartsLimit_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"POR", "ENG", "ESP"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void nemaStartsLimit()
+    {
+        QFETCH(QString, language);
+        const QString suffix = QLatin1Char('_') + language.toLower();
+        pelgo::app::test::WizardDriver wizard;
+        QVERIFY(wizard.startAt1(language, QStringLiteral("U")));
+        QVERIFY(wizard.choose(QStringLiteral("cmbNumeroPolos"), QStringLiteral("2")));
+        QVERIFY(wizard.choose(QStringLiteral("cmbPotenciaNominal"), QStringLiteral("100")));
+        for (int step = 1; step <= 3; ++step)
+            wizard.forward();
+        QCOMPARE(wizard.shown(), wizard.screen(4));
+        QCOMPARE(wizard.list(QStringLiteral("cmbNumeroPartidasHora"))->currentText(), QStringLiteral("2"));
+        save(&wizard.mdi(), QStringLiteral("17_step4_nema_starts") + suffix);
+        QVERIFY(wizard.choose(QStringLiteral("cmbNumeroPartidasHora"), QStringLiteral("6")));
+        wizard.forward();
+        wizard.forward();
+        QCOMPARE(wizard.shown(), wizard.screen(6));
+        save(&wizard.mdi(), QStringLiteral("18_step6_warnings") + suffix);
+        // The notice opens the warnings in the message dialog.
+        QTimer::singleShot(50, [&] {
+            if (auto* dialog = qobject_cast<frmDialog*>(QApplication::activeModalWidget())) {
+                save(dialog, QStringLiteral("19_warnings_dialog") + suffix);
+                dialog->okButton()->click();
+            }
+        });
+        QTest::mouseClick(wizard.control<QLabel>(QStringLiteral("lblAvisos")), Qt::LeftButton);
     }
 
     // Step 6 (both methods available, then one not), steps 7 and 8 with a

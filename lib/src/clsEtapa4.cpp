@@ -160,11 +160,11 @@ std::string clsEtapa4::SetInerciaCargaEixoMotor(const std::string& strIdioma, do
 
 void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia)
 {
-    CarregaComplement(strIdioma, index, dblMomentoInercia, 0);
+    CarregaComplement(strIdioma, index, dblMomentoInercia, 0, "");
 }
 
 void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia,
-                                  std::int16_t intPolaridade)
+                                  std::int16_t intPolaridade, const std::string& strNorma)
 {
     DataFile file(kLoadFile);
     if (!file.loaded())
@@ -183,7 +183,7 @@ void clsEtapa4::CarregaComplement(const std::string& strIdioma, std::int16_t ind
     if (file.hasAttribute(load, kStandardInertiaShares[0])) {
         const LoadInertiaShares shares = standardInertiaShares(file, load);
         const LoadInertiaShares multiples =
-            inertiaMultiples(shares, potenciaKw_, intPolaridade, dblMomentoInercia);
+            inertiaMultiples(shares, strNorma, potenciaKw_, intPolaridade, dblMomentoInercia);
         if (multiples.maximum > 0)
             inertia = multiples;
     }

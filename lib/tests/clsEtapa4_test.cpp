@@ -204,22 +204,45 @@ TEST(clsEtapa4, HighInertiaLoadDefaultDependsOnMotorPower)
     }
 }
 
-// The published table of external inertias a standard motor starts (kgm²).
-TEST(LoadInertia, StandardExternalInertiaFollowsThePublishedTable)
+// The published tables of external inertias a standard motor starts: the IEC
+// figure in kgm² for IEC and NBR motors, NEMA's load Wk² in lb·ft² for NEMA
+// motors of the ratings it lists, the IEC figure for the NEMA motors it does
+// not list.
+TEST(LoadInertia, StandardExternalInertiaFollowsThePublishedTables)
 {
+    constexpr double kPoundSquareFootPerKilogramSquareMetre = 23.73;
     struct Case {
+        const char* standard;
         double powerKw;
         int poles;
-        double inertia;
+        double inertia; // kgm²
     };
     const Case cases[] = {
-        {0.18, 2, 0.008}, {0.18, 4, 0.048}, {0.18, 6, 0.133}, {0.18, 8, 0.273},
-        {0.75, 2, 0.031}, {0.75, 4, 0.175}, {0.75, 6, 0.481}, {0.75, 8, 0.988},
-        {7.5, 4, 1.39},   {110, 4, 15.6},   {0, 4, 0},        {7.5, 0, 0},
+        {"IEC", 0.18, 2, 0.008}, {"IEC", 0.18, 4, 0.048}, {"IEC", 0.18, 6, 0.133}, {"IEC", 0.18, 8, 0.273},
+        {"IEC", 0.75, 2, 0.031}, {"IEC", 0.75, 4, 0.175}, {"IEC", 0.75, 6, 0.481}, {"IEC", 0.75, 8, 0.988},
+        {"IEC", 7.5, 4, 1.39},   {"NBR", 7.5, 4, 1.39},   {"IEC", 110, 4, 15.6},   {"IEC", 0, 4, 0},
+        {"IEC", 7.5, 0, 0},
+        // NEMA load Wk², lb·ft²: 10, 100 and 300 hp at 3600 rpm; 5, 10, 50, 200 and 500 hp at 1800 rpm;
+        // 25 and 100 hp at 1200 rpm; 10 and 100 hp at 900 rpm.
+        {"NEMA", 7.5, 2, 11 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 75, 2, 92 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 224, 2, 246 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 3.7, 4, 27 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 7.5, 4, 51 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 37, 4, 232 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 150, 4, 831 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 373, 4, 1880 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 18.5, 6, 324 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 75, 6, 1180 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 7.5, 8, 273 / kPoundSquareFootPerKilogramSquareMetre},
+        {"NEMA", 75, 8, 2370 / kPoundSquareFootPerKilogramSquareMetre},
+        // Outside NEMA's table: the IEC figure (1/2 hp; 2-pole 1 hp; 6-pole 400 hp; 8-pole 300 hp; 4 kW).
+        {"NEMA", 0.37, 4, 0.0925}, {"NEMA", 0.75, 2, 0.031}, {"NEMA", 298, 6, 105.1}, {"NEMA", 224, 8, 166.9},
+        {"NEMA", 4, 4, 0.788},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.powerKw << " kW, " << c.poles << " poles");
-        EXPECT_NEAR(standardExternalInertia(c.powerKw, c.poles), c.inertia, 0.001 + c.inertia * 0.005);
+        SCOPED_TRACE(testing::Message() << c.standard << " " << c.powerKw << " kW, " << c.poles << " poles");
+        EXPECT_NEAR(standardExternalInertia(c.standard, c.powerKw, c.poles), c.inertia, 0.001 + c.inertia * 0.005);
     }
 }
 
@@ -229,6 +252,7 @@ TEST(LoadInertia, StandardExternalInertiaFollowsThePublishedTable)
 TEST(clsEtapa4, HighInertiaLoadFollowsPowerAndPoles)
 {
     struct Case {
+        const char* standard;
         double powerKw;
         std::int16_t poles;
         double motorInertia;
@@ -236,20 +260,22 @@ TEST(clsEtapa4, HighInertiaLoadFollowsPowerAndPoles)
         double normal, minimum, maximum;
     };
     const Case cases[] = {
-        {55, 4, 0.7, kCentrifuge, 24, 0.2382, 119.09},   // 2 × 8.34 kgm², two figures
-        {315, 2, 5, kCentrifuge, 2.8, 0.02835, 14.177},  // a large 2-pole motor: a small multiple
-        {110, 8, 2, kCentrifuge, 88, 0.88, 439.98},      // an 8-pole one: a large multiple
-        {0.75, 4, 0.0022, kCentrifuge, 10, 1.5878, 793.9}, // small motors keep 10 ×, within the range
-        {55, 0, 0.7, kCentrifuge, 50, 10, 200},          // poles unknown: fixed multiples
-        {55, 4, 0, kCentrifuge, 50, 10, 200},            // motor inertia unknown: fixed multiples
-        {55, 4, 0.7, kPump, 2, 0.5, 5.5},                // a load without shares
+        {"IEC", 55, 4, 0.7, kCentrifuge, 24, 0.2382, 119.09},   // 2 × 8.34 kgm², two figures
+        {"IEC", 315, 2, 5, kCentrifuge, 2.8, 0.02835, 14.177},  // a large 2-pole motor: a small multiple
+        {"IEC", 110, 8, 2, kCentrifuge, 88, 0.88, 439.98},      // an 8-pole one: a large multiple
+        {"IEC", 0.75, 4, 0.0022, kCentrifuge, 10, 1.5878, 793.9}, // small motors keep 10 ×, within the range
+        {"NEMA", 55, 4, 0.7, kCentrifuge, 41, 0.40696, 203.48},  // 2 × 338 lb·ft² = 2 × 14.24 kgm²
+        {"IEC", 55, 0, 0.7, kCentrifuge, 50, 10, 200},          // poles unknown: fixed multiples
+        {"IEC", 55, 4, 0, kCentrifuge, 50, 10, 200},            // motor inertia unknown: fixed multiples
+        {"IEC", 55, 4, 0.7, kPump, 2, 0.5, 5.5},                // a load without shares
     };
     ProgramFolderGuard folder(kMainData);
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.powerKw << " kW, " << c.poles << " poles, load " << c.load);
+        SCOPED_TRACE(testing::Message() << c.standard << " " << c.powerKw << " kW, " << c.poles << " poles, load "
+                                        << c.load);
         clsEtapa4 step;
         step.Inicia("POR", c.powerKw);
-        step.CarregaComplement("POR", c.load, c.motorInertia, c.poles);
+        step.CarregaComplement("POR", c.load, c.motorInertia, c.poles, c.standard);
         EXPECT_EQ(step.InerciaEixoMotor(), c.normal);
         EXPECT_NEAR(step.InerciaEixoMotorMinima(), c.minimum, c.minimum * 0.001);
         EXPECT_NEAR(step.InerciaEixoMotorMaxima(), c.maximum, c.maximum * 0.001);
@@ -262,7 +288,7 @@ TEST(clsEtapa4, InertiaSharesOutOfOrderAreADataError)
     clsEtapa4 step;
     step.Inicia("POR", 55);
     try {
-        step.CarregaComplement("POR", 0, 0.7, 4);
+        step.CarregaComplement("POR", 0, 0.7, 4, "IEC");
         FAIL() << "no DataError";
     } catch (const DataError& error) {
         EXPECT_NE(std::string(error.what()).find("Carga.xml"), std::string::npos) << error.what();
@@ -431,11 +457,16 @@ TEST(clsEtapa4, StartsIntervalWithZeroIsAnError)
 }
 
 // The shipped load types, in every language: codes, curves inside their band,
-// inertia defaults inside their range, default starts offered in the list.
+// inertia defaults inside their range, default starts offered in the list. A
+// centrifuge starts once an hour: with its default inertia, twice the
+// external inertia a standard motor starts, NEMA MG 10 allows about one start
+// an hour.
 TEST(clsEtapa4, ShippedLoadTypesAreConsistent)
 {
     ProgramFolderGuard folder(test::shippedData());
-    for (const char* language : {"POR", "ENG", "ESP"}) {
+    const std::pair<const char*, const char*> centrifuges[] = {
+        {"POR", "Centr\u00EDfuga"}, {"ENG", "Centrifuge"}, {"ESP", "Centr\u00EDfuga"}};
+    for (const auto& [language, centrifuge] : centrifuges) {
         SCOPED_TRACE(language);
         clsEtapa4 step;
         ASSERT_EQ(step.Inicia(language, 11), 0);
@@ -449,6 +480,7 @@ TEST(clsEtapa4, ShippedLoadTypesAreConsistent)
         EXPECT_EQ(intervalUnits(step), (std::vector<IntervalUnit>{{"min", 60}, {"s", 1}}));
 
         bool hasHighInertiaLoad = false;
+        bool sawCentrifuge = false;
         for (std::int16_t index = 0; index < static_cast<std::int16_t>(names.size()); ++index) {
             SCOPED_TRACE(names[index]);
             step.CarregaComplement(language, index, 0.1);
@@ -457,6 +489,10 @@ TEST(clsEtapa4, ShippedLoadTypesAreConsistent)
             EXPECT_LE(step.InerciaEixoMotorMinima(), step.InerciaEixoMotor());
             EXPECT_LE(step.InerciaEixoMotor(), step.InerciaEixoMotorMaxima());
             EXPECT_NE(std::find(starts.begin(), starts.end(), step.NrNumeroPartidasHora()), starts.end());
+            if (names[index] == centrifuge) {
+                sawCentrifuge = true;
+                EXPECT_EQ(step.NrNumeroPartidasHora(), 1);
+            }
             for (std::int16_t k = 0; k < clsEtapa4::kCurvePoints; ++k) {
                 EXPECT_LE(step.CMin(k), step.VlC(k));
                 EXPECT_LE(step.VlC(k), step.CMax(k));
@@ -467,6 +503,7 @@ TEST(clsEtapa4, ShippedLoadTypesAreConsistent)
                       "");
         }
         EXPECT_TRUE(hasHighInertiaLoad);
+        EXPECT_TRUE(sawCentrifuge);
         // The screen's interval checks read these messages.
         clsPelgo_Geral messages;
         messages.CarregaXML(language, "CONSISTEETAPA4");

@@ -94,7 +94,7 @@ DETAILS = {
          ("Partir com a embreagem desacoplada: só o atrito do volante. A inércia do volante domina o tempo de partida.",
           "Start with the clutch disengaged: only the flywheel friction remains. The flywheel inertia dominates the starting time.",
           "Arranque con el embrague desacoplado: solo queda la fricción del volante. La inercia del volante domina el tiempo de arranque.")),
-    24: ([25, 10, 11, 12, 14, 16, 19, 22, 26, 30, 35], 10, (50, 10, 200), 2,
+    24: ([25, 10, 11, 12, 14, 16, 19, 22, 26, 30, 35], 10, (50, 10, 200), 1,
          ("Inércia muito elevada e conjugado baixo: partida muito longa. Para motores até 30 kW o programa propõe 10 vezes a inércia do motor; informe o valor real.",
           "Very high inertia and low torque: a very long start. For motors up to 30 kW the program proposes 10 times the motor inertia; enter the actual value.",
           "Inercia muy elevada y par bajo: arranque muy largo. Para motores hasta 30 kW el programa propone 10 veces la inercia del motor; indique el valor real.")),

@@ -180,11 +180,25 @@ def starting(line, category, poles, kw):
         cp = min(max(cp + 0.5, 2.75), 3.2)
         cmax = cp                               # no breakdown peak above the locked-rotor torque
         ip = min(max(ip * 0.85, 5.0), 7.0)
-    if nema_limited:
+    if nema_limited and kw in T.NEMA_LOCKED_ROTOR_AMPERES_230V:
         # Rounded down: the limit is a maximum.
-        limit = interpolate(T.NEMA_LOCKED_ROTOR_CURRENT_LIMIT, kw)
+        limit = nema_locked_rotor_limit(line, category, poles, kw)
         return round(cmax, 2), round(cp, 2), math.floor(round(min(ip, limit) * 10, 6)) / 10
     return round(cmax, 2), round(cp, 2), round(ip, 1)
+
+
+def rated_current(kw, volts, power_factor_value, efficiency_percent):
+    """In = P / (sqrt(3) U cos(phi) eta), A."""
+    return kw * 1000 / (math.sqrt(3) * volts * power_factor_value * efficiency_percent / 100)
+
+
+def nema_locked_rotor_limit(line, category, poles, kw):
+    """The largest Ip/In of a NEMA design B, C or D motor: the maximum
+    locked-rotor amperes of its rating over the motor's own rated current,
+    both at 230 V (both scale inversely with the voltage, so the ratio holds
+    at every rated voltage)."""
+    current = rated_current(kw, 230, power_factor(line, category, poles, kw), efficiency(line, category, poles, kw))
+    return T.NEMA_LOCKED_ROTOR_AMPERES_230V[kw] / current
 
 
 def iec_frame(poles, kw):

@@ -159,7 +159,11 @@ IE2_50HZ = {
 
 # The older high-efficiency class at 60 Hz (enclosed motors), kW of the hp
 # rating -> (2p, 4p, 6p, 8p); the 60 Hz high-efficiency lines sit on it. Below
-# 0.75 kW the 50 Hz IE2 curve is scaled to meet the 0.75 kW value.
+# 0.75 kW the 50 Hz IE2 curve is scaled to meet the 0.75 kW value. These are
+# the US minimums before June 2016 (10 CFR 431.25): 1-200 hp as for general
+# purpose motors of subtype II, 250-500 hp as for NEMA design B motors; where
+# that table has no value (6 poles above 350 hp, 8 poles above 250 hp) the
+# last one is held.
 HIGH_60HZ = {
     0.75: (75.5, 82.5, 80.0, 74.0), 1.1: (82.5, 84.0, 85.5, 77.0), 1.5: (84.0, 84.0, 86.5, 82.5),
     2.2: (85.5, 87.5, 87.5, 84.0), 3.7: (87.5, 87.5, 87.5, 85.5), 5.5: (88.5, 89.5, 89.5, 85.5),
@@ -167,7 +171,9 @@ HIGH_60HZ = {
     18.5: (91.0, 92.4, 91.7, 89.5), 22: (91.0, 92.4, 91.7, 91.0), 30: (91.7, 93.0, 93.0, 91.0),
     37: (92.4, 93.0, 93.0, 91.7), 45: (93.0, 93.6, 93.6, 91.7), 55: (93.0, 94.1, 93.6, 93.0),
     75: (93.6, 94.5, 94.1, 93.0), 90: (94.5, 94.5, 94.1, 93.6), 110: (94.5, 95.0, 95.0, 93.6),
-    150: (95.0, 95.0, 95.0, 94.1),
+    150: (95.0, 95.0, 95.0, 94.1), 186: (95.4, 95.0, 95.0, 94.5), 224: (95.4, 95.4, 95.0, 94.5),
+    261: (95.4, 95.4, 95.0, 94.5), 298: (95.4, 95.4, 95.0, 94.5), 336: (95.4, 95.4, 95.0, 94.5),
+    373: (95.4, 95.8, 95.0, 94.5),
 }
 
 # High-slip (design D) motors: the rotor alone loses the slip, so their
@@ -216,10 +222,17 @@ LOCKED_ROTOR_CURRENT = {
     50: (7.6, 7.3, 6.8, 6.5), 355: (7.0, 6.8, 6.5, 6.2),
 }
 HIGH_EFFICIENCY_CURRENT_GAP = 0.4
-# Largest locked-rotor current of NEMA designs B, C and D as a multiple of the
-# full-load current (MG 1 maximum locked-rotor currents over the usual
-# full-load currents at 460 V), kW of the hp rating -> Ip/In.
-NEMA_LOCKED_ROTOR_CURRENT_LIMIT = {0.75: 7.1, 3.7: 6.1, 7.5: 5.8, 18.5: 5.4, 37: 5.6, 75: 5.8, 150: 6.0, 373: 6.1}
+# Largest locked-rotor current of NEMA designs B, C and D at 230 V, A (NEMA
+# MG 1 12.35), kW of the hp rating -> A; at another rated voltage it scales
+# inversely with the voltage. The limit is in amperes: a motor of many poles
+# or of low efficiency draws more than the usual full-load current of its
+# rating, so no single Ip/In ratio per rating holds it. The 1/4 and 1/3 hp
+# ratings are not in the table and are not limited.
+NEMA_LOCKED_ROTOR_AMPERES_230V = {
+    0.37: 20, 0.55: 25, 0.75: 30, 1.1: 40, 1.5: 50, 2.2: 64, 3.7: 92, 5.5: 127, 7.5: 162, 11: 232,
+    15: 290, 18.5: 365, 22: 435, 30: 580, 37: 725, 45: 870, 55: 1085, 75: 1450, 90: 1815, 110: 2170,
+    150: 2900, 186: 3650, 224: 4400, 261: 5100, 298: 5800, 336: 6500, 373: 7250,
+}
 
 # Locked-rotor torque Cp/Cn, 4 poles: kW -> pu; other poles by factor.
 LOCKED_ROTOR_TORQUE_4P = {0.12: 2.4, 0.75: 2.9, 7.5: 2.4, 30: 2.2, 110: 2.0, 355: 1.6}

@@ -3,6 +3,7 @@
 #include "pelgo/wizard/DataFiles.h"
 
 #include "pelgo/Numbers.h"
+#include "pelgo/StartsPerHour.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/FieldLimits.h"
@@ -22,6 +23,9 @@ Etapa4::Etapa4(const clsPelgo& record)
     : StepBase(4, record.Idioma()),
       motorInertia_(record.MomentoInercia()),
       motorPoles_(record.Polaridade()),
+      motorStandard_(record.Norma()),
+      motorCategory_(record.Categoria()),
+      motorPowerKw_(record.PotenciaKw()),
       recordLoadInertia_(record.InerciaCargaEixoMotor())
 {
     status_ = logic_.Inicia(record.Idioma(), record.PotenciaKw());
@@ -54,17 +58,31 @@ void Etapa4::chooseLoadType(int index)
     loadTypes_.select(index);
     if (!loadTypes_.hasSelection())
         return;
-    logic_.CarregaComplement(language_, static_cast<std::int16_t>(index), motorInertia_, motorPoles_);
+    logic_.CarregaComplement(language_, static_cast<std::int16_t>(index), motorInertia_, motorPoles_,
+                             motorStandard_);
     inertia = shown(logic_.InerciaEixoMotor());
     dutyFactor = std::to_string(logic_.NrFatorUtilizacao());
     remarks_ = logic_.ObsCarga();
     message_ = remarks_;
     for (int k = 0; k < kSpeedPoints; ++k)
         torquePoints[k] = shown(logic_.VlC(k));
-    const std::int16_t defaultStarts = logic_.NrNumeroPartidasHora();
+    const std::int16_t defaultStarts = proposedStartsPerHour();
     const int starts = startsPerHour_.findLast([&](const std::string&, std::int16_t n) { return n == defaultStarts; });
     if (starts >= 0)
         chooseStartsPerHour(starts);
+}
+
+std::int16_t Etapa4::proposedStartsPerHour() const
+{
+    const std::int16_t loadTypeDefault = logic_.NrNumeroPartidasHora();
+    const auto allowance = startsAllowance(motorStandard_, motorCategory_, motorPoles_, motorPowerKw_,
+                                           logic_.InerciaEixoMotor() * motorInertia_);
+    if (!allowance)
+        return loadTypeDefault;
+    std::vector<std::int16_t> offered;
+    for (int i = 0; i < startsPerHour_.size(); ++i)
+        offered.push_back(startsPerHour_.valueAt(i));
+    return pelgo::proposedStartsPerHour(loadTypeDefault, allowance->perHour, offered);
 }
 
 void Etapa4::chooseInertiaUnit(int index)

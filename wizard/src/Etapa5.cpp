@@ -9,9 +9,6 @@
 namespace pelgo::wizard {
 
 namespace {
-constexpr std::int16_t kWithoutByPass = 1;
-constexpr std::int16_t kWithByPass = 0;
-
 // Refills a value list for a new unit, keeping the chosen position of the
 // parallel lists; on the first fill the market default is chosen.
 template <class Walk>

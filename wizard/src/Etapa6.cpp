@@ -64,6 +64,7 @@ Etapa6::Etapa6(clsPelgo& record)
         return;
     }
     copyResults(record);
+    warnings_ = sizingWarnings(record);
 }
 
 void Etapa6::copyResults(clsPelgo& record) const

@@ -9,6 +9,7 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/ReportChart.h"
+#include "pelgo/wizard/Warnings.h"
 
 #include <array>
 #include <cstdint>
@@ -86,6 +87,7 @@ constexpr std::array kReportTexts = {
     TextSource{"ETAPA11", "GSOFTSTARTERCARGA"},
     TextSource{"ETAPA13", "GACELERACAOMOTOR"},
     TextSource{"ETAPA12", "GRAFICOSCORRENTE"},
+    TextSource{"AVISOS", "TAVISOS"},
     // The report screen's own texts.
     TextSource{"IMPRESSAO_PELGO", "TSALVARPDF"},
     TextSource{"IMPRESSAO_PELGO", "TFILTROPDF"},
@@ -383,9 +385,23 @@ private:
 
         out_ += "<tr><td colspan='2' height='65' valign='top'><center><b><font face='Arial' size='4'>" +
                 t("IMPRESSAO_PELGO", "OBSIMPORTANTES") + "</font></b></center>" + spacer() +
-                "&nbsp; <font face='Verdana' size='2'>" + esc(r_.ObservacoesImportantes()) + "</font></td></tr>";
+                "&nbsp; <font face='Verdana' size='2'>" + esc(r_.ObservacoesImportantes()) + "</font>" + warnings() +
+                "</td></tr>";
         out_ += "</table>";
         out_ += spacer() + spacer() + "<br>" + spacer();
+    }
+
+    // The sizing's warnings below the remarks, "" when there are none.
+    std::string warnings() const
+    {
+        const std::vector<Warning> found = sizingWarnings(r_);
+        if (found.empty())
+            return "";
+        std::string html = "<br>" + spacer() + "&nbsp; <font face='Verdana' size='2'><b>" + t("AVISOS", "TAVISOS") +
+                           ":</b>";
+        for (const Warning& warning : found)
+            html += "<br>&nbsp; &raquo; " + esc(warning.message);
+        return html + "</font>";
     }
 
     // Items without a heading (the two columns of the general data).

@@ -17,6 +17,28 @@ using test::catalogueText;
 
 const std::string kRelativeUnit = "\xC3\x97 Jmotor"; // "× Jmotor"
 
+// Steps 1 to 3 passed for the motor of `poles` and the power of that text in
+// the market's list, the other values the screens' defaults.
+void passMotorSteps(clsPelgo& record, int poles, const std::string& power)
+{
+    {
+        Etapa1 step(record);
+        const int polesIndex = step.poles().findLast([&](const std::string&, std::int16_t n) { return n == poles; });
+        ASSERT_GE(polesIndex, 0) << poles;
+        step.choosePoles(polesIndex);
+        step.choosePower(step.powers().findText(power));
+        test::pass(step, record);
+    }
+    {
+        Etapa2 step(record);
+        test::pass(step, record);
+    }
+    {
+        Etapa3 step(record);
+        test::pass(step, record);
+    }
+}
+
 class LoadData : public test::ShippedDataTest {
 protected:
     void SetUp() override { test::passSteps(record, "7.5", 3); }
@@ -177,22 +199,7 @@ TEST_F(LoadInertiaDefaults, FollowThePolesAndAreAlwaysAccepted)
     for (const char* power : {"0.75", "7.5", "75", "315"}) {
         for (const int poles : {2, 4, 6, 8}) {
             clsPelgo motor = record;
-            {
-                Etapa1 step(motor);
-                const int polesIndex = step.poles().findLast([&](const std::string&, std::int16_t n) { return n == poles; });
-                ASSERT_GE(polesIndex, 0) << poles;
-                step.choosePoles(polesIndex);
-                step.choosePower(step.powers().findText(power));
-                test::pass(step, motor);
-            }
-            {
-                Etapa2 step(motor);
-                test::pass(step, motor);
-            }
-            {
-                Etapa3 step(motor);
-                test::pass(step, motor);
-            }
+            passMotorSteps(motor, poles, power);
             Etapa4 step(motor);
             for (int load = 0; load < step.loadTypes().size(); ++load) {
                 SCOPED_TRACE(testing::Message() << power << " kW, " << poles << " poles, load " << load);
@@ -209,6 +216,45 @@ TEST_F(LoadInertiaDefaults, FollowThePolesAndAreAlwaysAccepted)
         SCOPED_TRACE(power);
         for (auto it = std::next(byPoles.begin()); it != byPoles.end(); ++it)
             EXPECT_GT(it->second, std::prev(it)->second) << it->first << " poles";
+    }
+}
+
+// Where the motor's standard allows fewer starts an hour with a load type's
+// default inertia than the type proposes (NEMA MG 10), step 4 proposes the
+// most it allows; elsewhere the type's own number.
+TEST(LoadStartsPerHour, ProposalStaysWithinTheMotorsAllowance)
+{
+    test::ProgramFolderGuard folder{test::shippedData()};
+    test::LocaleGuard locale{test::kPointLocale};
+    constexpr int kPumpValveOpen = 1; // 6 an hour
+    constexpr int kHoist = 11;        // 10 an hour
+    constexpr int kPress = 12;        // 4 an hour
+    struct Case {
+        const char* market;
+        const char* standard;
+        int poles;
+        const char* power;
+        int loadType;
+        std::int16_t proposed;
+    };
+    const Case cases[] = {
+        {"U", "NEMA", 2, "100", kPumpValveOpen, 2}, // A = 2.6
+        {"U", "NEMA", 2, "40", kPress, 2},          // B / (0.35 × 40 lb·ft²) = 2.9
+        {"U", "NEMA", 4, "10", kHoist, 10},         // A = 12.5
+        {"U", "NEMA", 2, "10", kHoist, 6},          // A = 6.2
+        {"U", "NEMA", 8, "100", kPumpValveOpen, 6}, // no table for 8 poles
+        {"U", "NEMA", 2, "300", kPumpValveOpen, 6}, // nor above 250 hp
+        {"IEC", "IEC", 2, "75", kPumpValveOpen, 6}, // nor for IEC motors
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.market << " " << c.poles << " poles " << c.power << ", load "
+                                        << c.loadType);
+        clsPelgo record = test::languageChosen("ENG", c.market, c.standard);
+        passMotorSteps(record, c.poles, c.power);
+        Etapa4 step(record);
+        step.chooseLoadType(c.loadType);
+        EXPECT_EQ(step.startsPerHour().value(), c.proposed);
+        EXPECT_EQ(step.interval, shown(60.0 / c.proposed)) << "the interval follows the proposal";
     }
 }
 

@@ -285,6 +285,26 @@ TEST_F(ReportTest, ShortListsLeaveTheirCellsEmpty)
     EXPECT_THAT(page, HasSubstr("<PARAM name='lineWidth' value='2'><PARAM name='range' value=''>"));
 }
 
+// The sizing's warnings follow the remarks, one line each, escaped like every
+// other text; a sizing without warnings shows no heading for them.
+TEST_F(ReportTest, WarningsFollowTheRemarks)
+{
+    EXPECT_THAT(build(sampleRecord()), Not(HasSubstr("Warnings:")));
+
+    clsPelgo record = sampleRecord(); // 37 kW is a NEMA rating (50 hp): A = 3.4 for 2 poles
+    record.setNorma("NEMA");
+    record.setCategoria("B");
+    record.setPolaridade(2);
+    record.setPotenciaKw(37);
+    record.setInerciaCargaEixoMotor(0.5);
+    record.setPartidasHora(6);
+    record.setIntervaloParttidaSeg(600);
+    const std::string page = build(record);
+    EXPECT_THAT(page, HasSubstr("Check the pump&#39;s valve.</font><br>"));
+    EXPECT_THAT(page, HasSubstr("<b>Warnings:</b><br>&nbsp; &raquo; 6 starts per hour are chosen, but NEMA MG 10 "
+                                "allows this motor at most 3,4 starts per hour"));
+}
+
 TEST_F(ReportTest, UnlistedTextIsAProgramFault)
 {
     const ReportTexts texts("ENG");

@@ -58,13 +58,13 @@ public:
     // inertia rules, default starts per hour and its curve with the band.
     // The inertia is the load type's fixed multiple of the motor inertia.
     void CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia);
-    // The same for a motor of intPolaridade poles whose moment of inertia is
-    // dblMomentoInercia kgm² (the power is Inicia's): a load type that gives
-    // its inertia as shares of the standard external inertia
-    // (ta_inercia_*_iec) gets its default and range from the motor's power
-    // and poles; the others keep their fixed multiples.
+    // The same for a motor of intPolaridade poles and standard strNorma whose
+    // moment of inertia is dblMomentoInercia kgm² (the power is Inicia's): a
+    // load type that gives its inertia as shares of the standard external
+    // inertia (ta_inercia_*_iec) gets its default and range from the motor's
+    // standard, power and poles; the others keep their fixed multiples.
     void CarregaComplement(const std::string& strIdioma, std::int16_t index, double dblMomentoInercia,
-                           std::int16_t intPolaridade);
+                           std::int16_t intPolaridade, const std::string& strNorma);
 
     double MaiorCMax() const { return maiorCMax_; }
     // Load torque at speed step index (0..10); std::out_of_range beyond.

@@ -88,7 +88,8 @@ const std::vector<EfficiencyClass>& efficiencyClasses()
              {18.5, {91.0, 92.4, 91.7, 89.5}}, {22, {91.0, 92.4, 91.7, 91.0}},  {30, {91.7, 93.0, 93.0, 91.0}},
              {37, {92.4, 93.0, 93.0, 91.7}},   {45, {93.0, 93.6, 93.6, 91.7}},  {55, {93.0, 94.1, 93.6, 93.0}},
              {75, {93.6, 94.5, 94.1, 93.0}},   {90, {94.5, 94.5, 94.1, 93.6}},  {110, {94.5, 95.0, 95.0, 93.6}},
-             {150, {95.0, 95.0, 95.0, 94.1}},
+             {150, {95.0, 95.0, 95.0, 94.1}},  {186, {95.4, 95.0, 95.0, 94.5}}, {224, {95.4, 95.4, 95.0, 94.5}},
+             {336, {95.4, 95.4, 95.0, 94.5}},  {373, {95.4, 95.8, 95.0, 94.5}},
          })},
         {"IE3 (60 Hz)", 60, 0.75, byPoles({
              {0.75, {77.0, 85.5, 82.5, 75.5}}, {1.1, {84.0, 86.5, 87.5, 78.5}}, {1.5, {85.5, 86.5, 88.5, 84.0}},
@@ -115,11 +116,17 @@ const Curve kFullLoadCurrent400V = {
 constexpr double kCurrentBandLow = 0.7;
 constexpr double kCurrentBandHigh = 2.0;
 
-// Largest locked-rotor current of NEMA designs B, C and D over the full-load
-// current (maximum locked-rotor current at 460 V over the usual full-load
-// current), kW of the hp rating.
-const Curve kNemaLockedRotorCurrent = {{0.75, 7.1}, {3.7, 6.1}, {7.5, 5.8}, {18.5, 5.4},
-                                       {37, 5.6},   {75, 5.8},  {150, 6.0}, {373, 6.1}};
+// Largest locked-rotor current of NEMA designs B, C and D at 230 V, A (NEMA
+// MG 1 12.35), kW of the hp rating; at another rated voltage it scales
+// inversely with the voltage, as the motor's own rated current does. The
+// table starts at 1/2 hp and ends at 500 hp.
+const Curve kNemaLockedRotorAmperes230V = {
+    {0.37, 20},   {0.55, 25},   {0.75, 30},   {1.1, 40},    {1.5, 50},    {2.2, 64},    {3.7, 92},
+    {5.5, 127},   {7.5, 162},   {11, 232},    {15, 290},    {18.5, 365},  {22, 435},    {30, 580},
+    {37, 725},    {45, 870},    {55, 1085},   {75, 1450},   {90, 1815},   {110, 2170},  {150, 2900},
+    {186, 3650},  {224, 4400},  {261, 5100},  {298, 5800},  {336, 6500},  {373, 7250},
+};
+constexpr double kNemaTableVolts = 230;
 // NEMA motors up to 500 hp withstand their locked rotor this long when hot.
 constexpr double kNemaLargestKw = 373;
 constexpr double kNemaLockedRotorSeconds = 12;
@@ -340,17 +347,30 @@ void efficiencyWithinClassAndSlip(const MotorData& data)
     });
 }
 
-// NEMA designs B, C and D: locked-rotor current within the standard's maximum.
+// NEMA designs B, C and D: locked-rotor current within the standard's maximum,
+// in amperes. The motor's own rated current counts, not the usual one of its
+// rating: a motor of many poles draws more, so a ratio would let it through.
 void nemaLockedRotorCurrent(const MotorData& data)
 {
+    const double smallestKw = kNemaLockedRotorAmperes230V.front().first;
+    const double largestKw = kNemaLockedRotorAmperes230V.back().first;
     eachMotor(data, [&](const Motor& motor) {
-        if (motor.standard != "NEMA" || motor.category == "A")
+        if (motor.standard != "NEMA" || motor.category == "A" || motor.kw < smallestKw || motor.kw > largestKw)
             return;
-        const double maximum = along(kNemaLockedRotorCurrent, motor.kw);
-        if (const auto ipin = motor.value("vl_ipin"); ipin && *ipin > maximum + kHalfLastDigit)
+        const auto ipin = motor.value("vl_ipin");
+        const auto pf = motor.value("fa_potencia_100_carga");
+        const auto efficiency = motor.value("vl_rendimento_100_carga");
+        if (!ipin || !pf || !efficiency || *pf <= 0 || *efficiency <= 0)
+            return;
+        const double ratedCurrent = motor.kw * 1000 / (std::sqrt(3.0) * kNemaTableVolts * *efficiency / 100 * *pf);
+        const double lockedRotor = *ipin * ratedCurrent;
+        const double maximum = along(kNemaLockedRotorAmperes230V, motor.kw);
+        if (lockedRotor > maximum * (1 + 1e-9))
             data.table.problem(motor.node,
-                               "Ip/In " + show(*ipin) + " is above the NEMA maximum " +
-                                   show(roundHalfEven(maximum, 1)) + " for design " + motor.category,
+                               "Ip/In " + show(*ipin) + " × " + show(roundHalfEven(ratedCurrent, 1)) +
+                                   " A rated current at 230 V is " + show(roundHalfEven(lockedRotor, 1)) +
+                                   " A, above the NEMA maximum " + show(roundHalfEven(maximum, 1)) +
+                                   " A for design " + motor.category,
                                "vl_ipin");
     });
 }
@@ -498,7 +518,8 @@ void loadInertiaFollowsPoles(const MotorData& data)
             const Motor* worstMotor = nullptr;
             eachMotor(data, [&](const Motor& motor) {
                 const auto inertia = motor.value("vl_momento_inercia");
-                const double standard = standardExternalInertia(motor.kw, static_cast<int>(motor.poles));
+                const double standard =
+                    standardExternalInertia(motor.standard, motor.kw, static_cast<int>(motor.poles));
                 if (!inertia || !(standard > 0))
                     return;
                 if (const double times = *multiple * *inertia / standard; times > worst) {

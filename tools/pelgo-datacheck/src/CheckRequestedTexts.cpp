@@ -1,6 +1,7 @@
 #include "Checks.h"
 
 #include "pelgo/wizard/Report.h"
+#include "pelgo/wizard/Warnings.h"
 
 #include <span>
 
@@ -19,6 +20,7 @@ std::vector<TextReader> textReaders()
 {
     return {
         {"the printable report", wizard::reportTextSources()},
+        {"the sizing's warnings", wizard::warningTextSources()},
     };
 }
 

@@ -337,10 +337,12 @@ const BrokenCase kBrokenCases[] = {
      checkPlausibility,
      "XML/Dados_Motor.xml: vl60/N/cd101/vl2/vlPotencia0_75/node @vl_rendimento_100_carga: 96 % is not below 1 − slip "
      "(95 %)"},
+    // The complete fixture holds this 8-pole motor at Ip/In 5.5 (160.7 A), within the maximum; 5.8 is what a
+    // limit taken as a ratio of the usual full-load current of 10 hp let through.
     {"NemaLockedRotorCurrentAboveMaximum",
-     setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl2/vlPotencia7_5/node", "vl_ipin", "6.8"), checkPlausibility,
-     "XML/Dados_Motor.xml: vl60/B/cd301/vl2/vlPotencia7_5/node @vl_ipin: Ip/In 6.8 is above the NEMA maximum 5.8 for "
-     "design B"},
+     setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl8/vlPotencia7_5/node", "vl_ipin", "5.8"), checkPlausibility,
+     "XML/Dados_Motor.xml: vl60/B/cd301/vl8/vlPotencia7_5/node @vl_ipin: Ip/In 5.8 × 29.2 A rated current at 230 V is "
+     "169.5 A, above the NEMA maximum 162 A for design B"},
     {"NemaLockedRotorTimeShort",
      setAttribute("Dados_Motor.xml", "/*/vl60/B/cd301/vl4/vlPotencia7_5/node", "vl_tempo_rotor_bloq_quente", "8"),
      checkPlausibility,

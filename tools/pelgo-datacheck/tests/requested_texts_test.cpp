@@ -60,12 +60,24 @@ TEST(RequestedTexts, ShippedCatalogueHasEveryReportText)
 
 TEST(RequestedTexts, TextMissingInOneLanguageIsNamedWithItsReader)
 {
-    const CatalogueCopy copy("<TPESO ");
-    Report report;
-    checkRequestedTexts(Installation(copy.folder()), report);
-    ASSERT_EQ(report.problems().size(), 1u);
-    EXPECT_EQ(report.problems().front().line(),
-              "XML/Textos_pagina_pelgo.xml: ESP/IMPRESSAO_PELGO: missing text TPESO (read by the printable report)");
+    struct Case {
+        const char* removed;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"<TPESO ",
+         "XML/Textos_pagina_pelgo.xml: ESP/IMPRESSAO_PELGO: missing text TPESO (read by the printable report)"},
+        {"<AVISOBYPASS ",
+         "XML/Textos_pagina_pelgo.xml: ESP/AVISOS: missing text AVISOBYPASS (read by the sizing's warnings)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        const CatalogueCopy copy(c.removed);
+        Report report;
+        checkRequestedTexts(Installation(copy.folder()), report);
+        ASSERT_EQ(report.problems().size(), 1u);
+        EXPECT_EQ(report.problems().front().line(), c.line);
+    }
 }
 
 } // namespace

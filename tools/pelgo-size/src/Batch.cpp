@@ -40,7 +40,9 @@ Answer failed(Outcome outcome, const std::string& message)
 // A fault of the program itself, not of the case: still one answer line.
 Answer internalError(const std::string& message)
 {
-    const json error = {{"ok", false}, {"error", {{"kind", "internal"}, {"message", validUtf8(message)}}}};
+    const json error = {{"ok", false},
+                        {"error", {{"kind", "internal"}, {"message", validUtf8(message)}}},
+                        {"warnings", json::array()}};
     return {jsonText(error), exitStatus(Outcome::BadCase)};
 }
 

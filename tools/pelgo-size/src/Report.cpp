@@ -99,16 +99,25 @@ json recordJson(const clsPelgo& record)
     return out;
 }
 
+json warningsJson(const std::vector<wizard::Warning>& warnings)
+{
+    json out = json::array();
+    for (const wizard::Warning& warning : warnings)
+        out.push_back({{"code", warning.code}, {"message", warning.message}});
+    return out;
+}
+
 json resultJson(const CaseResult& result)
 {
     if (result.outcome != Outcome::Sized) {
         json error = {{"kind", kindName(result.outcome)}, {"message", validUtf8(result.message)}};
         if (!result.field.empty())
             error["field"] = result.field;
-        return {{"ok", false}, {"error", error}};
+        return {{"ok", false}, {"error", error}, {"warnings", json::array()}};
     }
     return {
         {"ok", true},
+        {"warnings", warningsJson(result.warnings)},
         {"results", {{"voltage_ramp", methodJson(result.ramp)}, {"current_limit", methodJson(result.currentLimit)}}},
         {"summary",
          {{"motor", linesJson(result.summary.motor)},
@@ -134,6 +143,11 @@ std::string resultText(const CaseResult& result)
     };
     method(t.rampTitle, t.pedestal, result.ramp);
     method(t.limitTitle, t.currentLimit, result.currentLimit);
+    if (!result.warnings.empty()) {
+        out += "\n" + t.warnings + "\n";
+        for (const wizard::Warning& warning : result.warnings)
+            out += "  - " + warning.message + "\n";
+    }
     out += "\n" + t.summaryTitle + "\n";
     appendLines(out, t.motor, result.summary.motor);
     appendLines(out, t.installation, result.summary.installation);

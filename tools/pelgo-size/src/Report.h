@@ -17,8 +17,12 @@ nlohmann::json methodJson(const wizard::MethodResult& method);
 // Every property of the sizing record, by its name.
 nlohmann::json recordJson(const clsPelgo& record);
 
-// {"ok": true, "record": ..., "results": ..., "summary": ...} for a sized
-// case, {"ok": false, "error": {"kind", "field", "message"}} otherwise.
+// The sizing's warnings: [{"code", "message"}, ...], [] when there are none.
+nlohmann::json warningsJson(const std::vector<wizard::Warning>& warnings);
+
+// {"ok": true, "warnings": [...], "record": ..., "results": ..., "summary": ...}
+// for a sized case, {"ok": false, "error": {"kind", "field", "message"},
+// "warnings": []} otherwise.
 nlohmann::json resultJson(const CaseResult& result);
 
 // The results screen as text: both methods, then the data summary.

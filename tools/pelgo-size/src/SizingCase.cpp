@@ -231,7 +231,10 @@ public:
         result.ramp = results->ramp();
         result.currentLimit = results->currentLimit();
         result.summary = results->summary(result.record);
+        result.warnings = results->warnings();
         result.texts = captions(results->texts());
+        if (!result.warnings.empty())
+            result.texts.warnings = wizard::warningsHeading(result.record.Idioma());
     }
 
     // The motor selection screen's lists for the case, one entry per number
@@ -545,7 +548,7 @@ public:
     {
         return {t.Data(), t.Resultado(), t.PartidaRampaTencao(), t.PartidaLimitacaoCorrente(), t.TModelo(),
                 t.TPedestalTencao(), t.TLimitacaoCorrente(), t.TTempoAceleracao(), t.TCorrenteEficazPartida(),
-                t.ResumoDados(), t.Motor(), t.Gerais(), t.Carga()};
+                t.ResumoDados(), t.Motor(), t.Gerais(), t.Carga(), std::string()};
     }
 
 private:

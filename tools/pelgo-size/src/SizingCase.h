@@ -33,6 +33,7 @@ enum class Outcome {
 struct ResultTexts {
     std::string date, title, rampTitle, limitTitle, model, pedestal, currentLimit, time, rmsCurrent;
     std::string summaryTitle, motor, installation, load;
+    std::string warnings; // the heading of the warnings, read only when there are any
 };
 
 struct CaseResult {
@@ -43,6 +44,7 @@ struct CaseResult {
     wizard::MethodResult ramp;
     wizard::MethodResult currentLimit;
     wizard::DataSummary summary;
+    std::vector<wizard::Warning> warnings;
     ResultTexts texts;
 };
 

@@ -74,7 +74,10 @@ steps do.
 
 Output: the results screen as text, or with --json the whole sizing record and
 both methods' results, the device settings of both models ("settings") and
-the series of the starting and motor graphs ("graphs"). Exit status: 0 sized;
+the series of the starting and motor graphs ("graphs"). Every JSON answer
+holds "warnings", a list of {"code", "message"} ([] when there is nothing to
+say): "starts_per_hour", "start_interval" (NEMA MG 10), "bypass_contactor".
+Exit status: 0 sized;
 1 unreadable case or usage; 2 a value the wizard refuses (its message on
 stderr); 3 the sizing failed (the engine's message); 4 a fault in the data
 files (file and element); 5 a --settings-page or --report page cannot be

@@ -62,7 +62,7 @@ TEST_F(PelgoSize, SizesTheExampleCasesAsCheckedByHand)
     const ExampleCase cases[] = {
         {"pump", {44, 8.66, 210.07, "TV04-0060-4B"}, {452, 8.06, 238.08, "TV04-0060-4B"}},
         {"fan", {46, 15.38, 410.37, "TV03-0105-4B"}, {410, 16.03, 399.73, "TV03-0105-4B"}},
-        {"conveyor", {96, 3.51, 238.33, "TV04-0060-4A"}, {520, 4.19, 237.12, "TV04-0060-4A"}},
+        {"conveyor", {95, 3.93, 267.4, "TV04-0060-4A"}, {588, 4, 267.72, "TV04-0060-4A"}},
         {"crusher", {65, 15.5, 956.61, "TV03-0250-4B"}, {465, 15.72, 939.53, "TV03-0250-4B"}},
         {"inside-delta", {46, 10.68, 1020.55, "TV03-0140-4B"}, {334, 16.72, 925.48, "TV03-0140-4B"}},
         {"large-high-inertia", {65, 14.77, 2687.1, "TV03-0720-4B"}, {523, 13.97, 2766.79, "TV03-0720-4B"}},
@@ -257,6 +257,40 @@ TEST_F(PelgoSize, TextLooksLikeTheResultsScreen)
     }
 }
 
+// A 100 hp 2-pole NEMA design B motor driving a pump: NEMA MG 10 allows it
+// 2.6 starts an hour.
+json nemaPump(int startsPerHour)
+{
+    return {{"language", "ENG"},
+            {"market", "U"},
+            {"motor",
+             {{"line", 301}, {"poles", 2}, {"category", "B"}, {"voltage", 460}, {"power", 100}, {"unit", "HP"}}},
+            {"load", {{"type", "Centrifugal pump – valve open"}, {"starts_per_hour", startsPerHour}}}};
+}
+
+TEST_F(PelgoSize, WarningsTellADutyTheMotorsStandardDoesNotAllow)
+{
+    const CaseResult flagged = runCase(nemaPump(6));
+    ASSERT_EQ(flagged.outcome, Outcome::Sized) << errorText(flagged);
+    const json out = resultJson(flagged);
+    ASSERT_EQ(out["warnings"].size(), 1u) << out["warnings"].dump();
+    EXPECT_EQ(out["warnings"][0]["code"], "starts_per_hour");
+    const std::string message = out["warnings"][0]["message"];
+    EXPECT_NE(message.find("6 starts per hour are chosen"), std::string::npos) << message;
+    EXPECT_NE(message.find("at most 2.6 starts per hour"), std::string::npos) << message;
+    const std::string text = resultText(flagged);
+    EXPECT_NE(text.find("\nWarnings\n  - " + message + "\n"), std::string::npos) << text;
+
+    const CaseResult allowed = runCase(nemaPump(2));
+    ASSERT_EQ(allowed.outcome, Outcome::Sized);
+    EXPECT_EQ(resultJson(allowed)["warnings"], json::array());
+    EXPECT_EQ(resultText(allowed).find("Warnings"), std::string::npos);
+
+    json refused = nemaPump(6);
+    refused["motor"]["poles"] = 5;
+    EXPECT_EQ(resultJson(runCase(refused))["warnings"], json::array()) << "every answer holds the list";
+}
+
 // The program itself: exit statuses, stderr and the batch mode.
 using test::runProgram;
 using test::ProgramRun;
@@ -319,7 +353,16 @@ not json
         EXPECT_EQ(results[2]["error"]["kind"], "case") << "an empty line is answered too";
         EXPECT_EQ(results[3]["error"]["field"], "motor.poles");
         EXPECT_TRUE(results[4]["ok"].get<bool>());
+        for (const json& result : results)
+            EXPECT_EQ(result["warnings"], json::array());
     }
+    const ProgramRun nema = runProgram("--batch", nemaPump(6).dump() + "\n" + nemaPump(2).dump() + "\n");
+    std::istringstream lines(nema.output);
+    std::string flagged, allowed;
+    std::getline(lines, flagged);
+    std::getline(lines, allowed);
+    EXPECT_EQ(json::parse(flagged)["warnings"][0]["code"], "starts_per_hour") << flagged;
+    EXPECT_EQ(json::parse(allowed)["warnings"], json::array()) << allowed;
 }
 
 TEST(PelgoSizeProgram, SizesEverySizingOfASizingFileInItsOrder)

@@ -44,7 +44,9 @@ public:
     const std::string& message() const { return message_; }
 
     // Loads the type's inertia, duty factor, remark and curve, and chooses its
-    // default starts per hour (which recomputes the interval).
+    // default starts per hour (which recomputes the interval), or, where the
+    // motor's standard allows fewer starts with the type's default inertia,
+    // the largest offered number it allows.
     void chooseLoadType(int index);
     // Empties the inertia: a value typed in another unit is not converted.
     void chooseInertiaUnit(int index);
@@ -61,9 +63,16 @@ public:
     static std::string torqueField(int point); // "fltCCN(3)"
 
 private:
+    // The load type's default starts per hour, or fewer where the motor may
+    // not start that often with the type's default inertia.
+    std::int16_t proposedStartsPerHour() const;
+
     clsEtapa4 logic_;
     double motorInertia_;
     std::int16_t motorPoles_;
+    std::string motorStandard_;
+    std::string motorCategory_;
+    double motorPowerKw_;
     double recordLoadInertia_;
     ChoiceField<> loadTypes_;
     ChoiceField<> inertiaUnits_;

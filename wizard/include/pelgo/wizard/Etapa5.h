@@ -16,6 +16,10 @@ namespace pelgo::wizard {
 
 class Etapa5 : public StepBase {
 public:
+    // The record's ByPass: whether a contactor takes over the motor after the start.
+    static constexpr std::int16_t kWithoutByPass = 1;
+    static constexpr std::int16_t kWithByPass = 0;
+
     explicit Etapa5(const clsPelgo& record);
 
     const clsEtapa5& texts() const { return logic_; }

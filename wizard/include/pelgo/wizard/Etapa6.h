@@ -6,6 +6,7 @@
 // and the data summary. It also gives the router numbers of its buttons.
 
 #include "pelgo/clsEtapa6.h"
+#include "pelgo/wizard/Warnings.h"
 
 #include <cstdint>
 #include <string>
@@ -73,6 +74,9 @@ public:
 
     MethodResult ramp() const;
     MethodResult currentLimit() const;
+    // What the results tell beside their figures (sizingWarnings of the
+    // sized record); empty after a failed sizing.
+    const std::vector<Warning>& warnings() const { return warnings_; }
     // The data summary beside the results, read from the record.
     static DataSummary summary(const clsEtapa6& texts, const clsPelgo& record);
     DataSummary summary(const clsPelgo& record) const { return summary(engine_, record); }
@@ -95,6 +99,7 @@ private:
     clsEtapa6 engine_;
     std::string language_;
     std::int16_t status_ = 0;
+    std::vector<Warning> warnings_;
 };
 
 } // namespace pelgo::wizard
