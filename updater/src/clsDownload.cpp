@@ -10,7 +10,6 @@
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <algorithm>
-#include <set>
 #include <sstream>
 
 namespace pelgo::updater {
