@@ -10,40 +10,56 @@
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 void readElement(const pelgo::DataFile& file, pugi::xml_node root, pugi::xml_node element)
 {
-    {
-        (void)pelgo::DataFile::count(root, element.name());
-        (void)pelgo::DataFile::find(root, element.name());
-        (void)pelgo::DataFile::children(element);
-        (void)file.firstAttribute(element);
-        for (pugi::xml_attribute attribute : element.attributes()) {
-            (void)file.hasAttribute(element, attribute.name());
-            (void)file.text(element, attribute.name());
-            (void)file.real(element, attribute.name());
-            try {
-                (void)file.integer(element, attribute.name());
-            } catch (const pelgo::DataError&) {
-            } catch (const pelgo::OverflowError&) {
-            }
-        }
+    (void)pelgo::DataFile::count(root, element.name());
+    (void)pelgo::DataFile::find(root, element.name());
+    (void)pelgo::DataFile::children(element);
+    (void)file.firstAttribute(element);
+    for (pugi::xml_attribute attribute : element.attributes()) {
+        (void)file.hasAttribute(element, attribute.name());
+        (void)file.text(element, attribute.name());
+        (void)file.real(element, attribute.name());
         try {
-            (void)file.require(element, "ds_texto");
-            (void)file.text(element, "ds_texto");
+            (void)file.integer(element, attribute.name());
         } catch (const pelgo::DataError&) {
+        } catch (const pelgo::OverflowError&) {
         }
     }
-    for (pugi::xml_node child : pelgo::DataFile::children(element))
-        readElement(file, root, child);
+    try {
+        (void)file.require(element, "ds_texto");
+        (void)file.text(element, "ds_texto");
+    } catch (const pelgo::DataError&) {
+    }
 }
 
+void checkNamesItsFile(const pelgo::DataError& error)
+{
+    if (std::string(error.what()).find("Fuzz.xml") == std::string::npos)
+        __builtin_trap(); // a data error always names its file
+}
+
+// Every element, with a stack of its own: a file may nest deeper than the
+// call stack goes.
 void readEveryAttribute(const pelgo::DataFile& file)
 {
     const pugi::xml_node root = file.requireRoot();
-    readElement(file, root, root);
+    std::vector<pugi::xml_node> pending{root};
+    while (!pending.empty()) {
+        const pugi::xml_node element = pending.back();
+        pending.pop_back();
+        try {
+            readElement(file, root, element);
+        } catch (const pelgo::DataError& error) {
+            checkNamesItsFile(error);
+        }
+        for (pugi::xml_node child : pelgo::DataFile::children(element))
+            pending.push_back(child);
+    }
 }
 
 } // namespace
@@ -63,8 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         readEveryAttribute(file);
     } catch (const pelgo::DataError& error) {
-        if (std::string(error.what()).find("Fuzz.xml") == std::string::npos)
-            __builtin_trap(); // a data error always names its file
+        checkNamesItsFile(error);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "pelgo/DataReadTrace.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/ProgramFolder.h"
+#include "pelgo/Text.h"
 
 #include <mutex>
 #include <optional>
@@ -37,6 +38,8 @@ public:
         // would try to read it whole.
         if (identity && !identity->regularFile)
             return {nullptr, "not a file"};
+        if (identity && static_cast<std::uint64_t>(identity->size) > kLargestDataFile)
+            return {nullptr, "larger than " + std::to_string(kLargestDataFile >> 20) + " MB"};
         if (identity) {
             const std::lock_guard lock(mutex_);
             if (const auto kept = documents_.find(path); kept != documents_.end() && kept->second.identity == *identity)
@@ -236,7 +239,7 @@ double DataFile::real(pugi::xml_node element, std::string_view attribute) const
     // A number read as 0 from a word would size with a value nobody wrote.
     const std::optional<double> value = leadingReal(text);
     if (!value)
-        throw error(describe(element, attribute) + ": \"" + text + "\" is not a number");
+        throw error(describe(element, attribute) + ": \"" + excerpt(text) + "\" is not a number");
     DataReadTrace::note(fileName_, element, attribute, DataReadTrace::Kind::Number);
     return *value;
 }
@@ -246,7 +249,8 @@ std::int16_t DataFile::integer(pugi::xml_node element, std::string_view attribut
     const std::string value = attributeValue(element, attribute);
     const auto number = parseRegionalInt16(value);
     if (!number)
-        throw error(describe(element, attribute) + ": \"" + value + "\" is not a whole number from -32768 to 32767");
+        throw error(describe(element, attribute) + ": \"" + excerpt(value) +
+                    "\" is not a whole number from -32768 to 32767");
     DataReadTrace::note(fileName_, element, attribute, DataReadTrace::Kind::Number);
     return *number;
 }

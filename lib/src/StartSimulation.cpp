@@ -2,6 +2,7 @@
 
 #include "pelgo/DataError.h"
 #include "pelgo/Numbers.h"
+#include "pelgo/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -71,7 +72,8 @@ std::vector<double> parseTable(const std::string& text, const char* name, std::s
         if (!(text.empty() && bar == std::string::npos)) {
             const auto value = parseRegional(item);
             if (!value)
-                throw DataError(name, "item " + std::to_string(values.size()) + " \"" + item + "\" is not a number");
+                throw DataError(name, "item " + std::to_string(values.size()) + " \"" + excerpt(item) +
+                                          "\" is not a number");
             values.push_back(*value);
         }
         if (bar == std::string::npos)

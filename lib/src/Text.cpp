@@ -62,6 +62,18 @@ std::string rightChars(std::string_view text, std::size_t count)
     return toUtf8(std::u32string_view(chars).substr(chars.size() > count ? chars.size() - count : 0));
 }
 
+std::string excerpt(std::string_view text, std::size_t count)
+{
+    std::size_t chars = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+            continue; // inside a character
+        if (chars++ == count)
+            return std::string(text.substr(0, at)) + "\u2026";
+    }
+    return std::string(text);
+}
+
 std::string replaceNoCase(std::string_view text, std::string_view pattern, std::string_view replacement)
 {
     const auto sameAt = [&](std::size_t at) {

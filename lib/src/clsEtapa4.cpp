@@ -5,6 +5,7 @@
 #include "pelgo/LoadInertia.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/StepTexts.h"
+#include "pelgo/Text.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <algorithm>
@@ -59,8 +60,8 @@ double regionalReal(const DataFile& file, pugi::xml_node element, const std::str
         DataReadTrace::note(file.fileName(), element, attribute, DataReadTrace::Kind::Number);
         return *number;
     }
-    throw file.error("attribute " + attribute + " of element " + element.name() + ": \"" + value +
-                     "\" is not a number");
+    throw file.error("attribute " + attribute + " of element " + element.name() + ": \"" +
+                     excerpt(value) + "\" is not a number");
 }
 
 std::int16_t loadCode(const DataFile& file, pugi::xml_node load)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -132,6 +133,40 @@ TEST_F(ChangingFile, AFolderWhereTheFileShouldBeDoesNotLoad)
     EXPECT_FALSE(file.loaded());
     EXPECT_EQ(file.loadError(), "not a file");
     EXPECT_THROW((void)file.requireRoot(), DataError);
+}
+
+TEST_F(ChangingFile, AFileLargerThanAnyDataFileIsRefusedUnread)
+{
+    ProgramFolderGuard guard(folder_.string());
+    write("<d><a v=\"1\"/></d>", std::filesystem::file_time_type::clock::now());
+    std::filesystem::resize_file(file_, kLargestDataFile + 1); // sparse: no disk is used
+    const DataFile file("Dados.xml");
+    EXPECT_FALSE(file.loaded());
+    EXPECT_EQ(file.loadError(), "larger than 64 MB");
+}
+
+TEST_F(ChangingFile, AHostileValueIsQuotedShortInItsDataError)
+{
+    ProgramFolderGuard guard(folder_.string());
+    write("<d><a v=\"" + std::string(100000, '9') + "x\" w=\"" + std::string(100000, 'w') + "\"/></d>",
+          std::filesystem::file_time_type::clock::now());
+    const DataFile file("Dados.xml");
+    ASSERT_TRUE(file.loaded());
+    const pugi::xml_node a = file.require("a");
+    const auto messageOf = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const DataError& error) {
+            return std::string(error.what());
+        }
+        return std::string("(read without an error)");
+    };
+    for (const std::string& message : {messageOf([&] { (void)file.integer(a, "v"); }),
+                                       messageOf([&] { (void)file.real(a, "w"); })}) {
+        EXPECT_LT(message.size(), 300u) << message.substr(0, 300);
+        EXPECT_NE(message.find("Dados.xml"), std::string::npos) << message.substr(0, 300);
+        EXPECT_NE(message.find("\u2026\" is not a"), std::string::npos) << message.substr(0, 300);
+    }
 }
 
 TEST_F(ChangingFile, ThreadsLoadWhileTheFileIsReplaced)

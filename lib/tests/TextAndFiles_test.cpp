@@ -41,6 +41,27 @@ TEST(ValidUtf8, ReplacesEveryInvalidSequenceAndKeepsValidOnes)
     EXPECT_EQ(validUtf8("\xF0\x9F\x98\x80"), "\xF0\x9F\x98\x80");
 }
 
+struct ExcerptCase {
+    std::string text;
+    std::size_t count;
+    std::string shown;
+};
+
+class Excerpt : public ::testing::TestWithParam<ExcerptCase> {};
+
+TEST_P(Excerpt, KeepsShortTextsAndCutsLongOnesAtACharacter)
+{
+    EXPECT_EQ(excerpt(GetParam().text, GetParam().count), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Excerpt, ::testing::Values(
+    ExcerptCase{"", 3, ""},
+    ExcerptCase{"abc", 3, "abc"},
+    ExcerptCase{"abcd", 3, "abc\u2026"},
+    ExcerptCase{"ção é", 3, "ção\u2026"},           // characters, not bytes
+    ExcerptCase{"çãoé", 4, "çãoé"},
+    ExcerptCase{std::string(100000, '5'), 60, std::string(60, '5') + "\u2026"}));
+
 class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 namespace pelgo::updater {
 
@@ -27,20 +28,22 @@ void checkData(const datacheck::Installation& installation, datacheck::Report& r
     datacheck::checkThermalClasses(installation, report);
 }
 
-// The lines of the problems found in one file.
-std::set<std::string> problemsIn(const std::string& folder, const std::string& file)
+// The lines of the problems found in one file, in the order the checks find
+// them (the shape of the file first).
+std::vector<std::string> problemsIn(const std::string& folder, const std::string& file)
 {
     datacheck::Report report;
     checkData(datacheck::Installation(folder), report);
-    std::set<std::string> lines;
+    std::vector<std::string> lines;
     for (const datacheck::Finding& problem : report.problems())
         if (problem.file == file)
-            lines.insert(problem.line());
+            lines.push_back(problem.line());
     return lines;
 }
 
 // A temporary program folder whose XML/ links to every file of the
 // installation's, except the one being replaced, which holds the new content.
+// It is removed however the check ends.
 class StagingFolder {
 public:
     StagingFolder(const fs::path& xmlFolder, const std::string& fileName, const std::string& content)
@@ -48,30 +51,38 @@ public:
         std::string pattern = (fs::temp_directory_path() / "pelgo-update-check-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
             return;
-        folder_ = pattern;
+        folder_.path = pattern;
         std::error_code error;
-        fs::create_directory(folder_ / "XML", error);
+        fs::create_directory(folder_.path / "XML", error);
         for (const auto& entry : fs::directory_iterator(xmlFolder, error))
             if (entry.path().filename() != fileName && entry.is_regular_file(error))
-                fs::create_symlink(fs::absolute(entry.path(), error), folder_ / "XML" / entry.path().filename(), error);
-        std::ofstream out(folder_ / "XML" / fileName, std::ios::binary);
+                fs::create_symlink(fs::absolute(entry.path(), error), folder_.path / "XML" / entry.path().filename(),
+                                   error);
+        std::ofstream out(folder_.path / "XML" / fileName, std::ios::binary);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         ready_ = static_cast<bool>(out);
     }
-    ~StagingFolder()
-    {
-        std::error_code ignored;
-        if (!folder_.empty())
-            fs::remove_all(folder_, ignored);
-    }
-    StagingFolder(const StagingFolder&) = delete;
-    StagingFolder& operator=(const StagingFolder&) = delete;
 
     bool ready() const { return ready_; }
-    std::string folder() const { return folder_.string(); }
+    std::string folder() const { return folder_.path.string(); }
 
 private:
-    fs::path folder_;
+    // Owns the folder from its creation on, also when the constructor
+    // above does not finish.
+    struct Removed {
+        fs::path path;
+        Removed() = default;
+        Removed(const Removed&) = delete;
+        Removed& operator=(const Removed&) = delete;
+        ~Removed()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                fs::remove_all(path, ignored);
+        }
+    };
+
+    Removed folder_;
     bool ready_ = false;
 };
 
@@ -85,7 +96,8 @@ std::string newDataProblems(const std::string& xmlFolder, const std::string& nam
         if (!staging.ready())
             return "cannot prepare a temporary folder to check it in";
         const std::string file = datacheck::Installation::xmlPath(fileName);
-        const std::set<std::string> before = problemsIn(fs::path(xmlFolder).parent_path().string(), file);
+        const std::vector<std::string> inPlace = problemsIn(fs::path(xmlFolder).parent_path().string(), file);
+        const std::set<std::string> before(inPlace.begin(), inPlace.end());
         for (const std::string& problem : problemsIn(staging.folder(), file))
             if (before.count(problem) == 0)
                 return "the data check finds: " + problem;

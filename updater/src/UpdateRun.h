@@ -17,8 +17,9 @@ enum class UpdateResult {
     SomeFailed = 3,       // at least one file (or the local catalogue) could not be replaced
 };
 
-// Runs Inicia(language) and the whole update, handing each log line to `log`.
-// A language missing from the text catalogue is a DataError.
+// Runs Inicia(language) and the whole update, handing each log line to `log`;
+// a cancelled run stops after the entry under way, says so, and records what
+// it replaced. A language missing from the text catalogue is a DataError.
 UpdateResult runUpdate(clsDownload& download, const std::string& language,
                        const std::function<void(const std::string&)>& log);
 

@@ -1,5 +1,6 @@
 #include "clsDownload.h"
 
+#include "Checks.h"
 #include "InstallationCheck.h"
 
 #include "pelgo/AtomicFile.h"
@@ -8,6 +9,7 @@
 #include "pelgo/StepTexts.h"
 #include "pelgo/clsPelgo_Geral.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace pelgo::updater {
@@ -22,9 +24,26 @@ std::string dataFileOf(const std::string& name)
     return dataFilePath(name + ".xml");
 }
 
+// True when XML/<name>.xml is one of the data files the programs read (the
+// update catalogue, replaced by FinalizaAtualizacao, is not fetched as one).
+bool isDataFile(const std::string& name)
+{
+    const std::vector<std::string>& files = datacheck::dataFileNames();
+    return name != kCatalogueRoot && std::find(files.begin(), files.end(), name + ".xml") != files.end();
+}
+
 std::string quoted(const std::string& name)
 {
     return "\"" + name + "\"";
+}
+
+// A size for a message: "64 MB", or the bytes when that is not whole.
+std::string sizeText(std::uint64_t bytes)
+{
+    constexpr std::uint64_t kMegabyte = 1u << 20;
+    if (bytes >= kMegabyte && bytes % kMegabyte == 0)
+        return std::to_string(bytes / kMegabyte) + " MB";
+    return std::to_string(bytes) + " bytes";
 }
 
 // Parses a fetched document; "" or why it is not well-formed.
@@ -55,10 +74,6 @@ std::string checkDataFile(const std::string& name, const std::string& content, c
     if (name == kCatalogueRoot || root == kCatalogueRoot)
         return "an update catalogue is not a data file";
 
-    std::error_code error;
-    if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error))
-        return target + ": not a file, it cannot be replaced";
-
     // A data file's kind is its document element; the file in place says
     // which one this file must have (an error page or another file's content
     // has a different one).
@@ -75,11 +90,24 @@ bool clsDownload::EOFAtualiza() const
     return row_ > static_cast<int>(entries_.size()) - 1;
 }
 
-bool clsDownload::fail(const std::string& detail)
+bool clsDownload::fail(const Fault& fault)
 {
-    problemDetail_ = detail;
+    problemDetail_ = describe(fault);
     ready_ = false;
     return false;
+}
+
+std::string clsDownload::describe(const Fault& fault) const
+{
+    const auto text = texts_.faults.find(fault.kind);
+    std::string line = text != texts_.faults.end() ? text->second : std::string("err");
+    if (const auto at = line.find("%1"); at != std::string::npos) {
+        const bool size = fault.kind == Fault::Kind::TooLarge || fault.kind == Fault::Kind::RunLimit;
+        line.replace(at, 2, size ? sizeText(fault.number) : std::to_string(fault.number));
+    }
+    if (!fault.detail.empty())
+        line += " (" + fault.detail + ")";
+    return line;
 }
 
 bool clsDownload::Inicia(const std::string& language)
@@ -90,12 +118,14 @@ bool clsDownload::Inicia(const std::string& language)
     failed_ = 0;
     ready_ = false;
     entries_.clear();
-    replaced_.clear();
+    installed_.clear();
+    fetchedBytes_ = 0;
     problemDetail_.clear();
     msgAtualizacao_.clear();
 
     clsPelgo_Geral catalogue;
     readTexts(catalogue, language, "BOTOES", {{"BTATUALIZAR", &btAtualizar_}});
+    auto& faults = texts_.faults;
     readTexts(catalogue, language, "DOWNLOAD",
               {{"VERIFICA", &verifica_},
                {"PROBLEMAS", &problemas_},
@@ -104,7 +134,21 @@ bool clsDownload::Inicia(const std::string& language)
                {"FALHOU", &texts_.failed},
                {"ATUAL", &texts_.current},
                {"FIMATUALIZA", &texts_.closingUpdated},
-               {"FIMFALHAS", &texts_.closingFailed}});
+               {"FIMFALHAS", &texts_.closingFailed},
+               {"FIMCANCELADA", &texts_.cancelled},
+               {"NAOENCONTRADO", &faults[Fault::Kind::NotFound]},
+               {"SEMRESPOSTA", &faults[Fault::Kind::NoAnswer]},
+               {"LENTO", &faults[Fault::Kind::TooSlow]},
+               {"CODIGOHTTP", &faults[Fault::Kind::HttpStatus]},
+               {"TRANSFERENCIA", &faults[Fault::Kind::TransferFailed]},
+               {"ENDERECO", &faults[Fault::Kind::NotAllowed]},
+               {"MUITOGRANDE", &faults[Fault::Kind::TooLarge]},
+               {"LIMITE", &faults[Fault::Kind::RunLimit]},
+               {"ENTRADAS", &faults[Fault::Kind::TooManyEntries]},
+               {"CONTEUDO", &faults[Fault::Kind::NotDataFile]},
+               {"GRAVACAO", &faults[Fault::Kind::NotWritten]},
+               {"DESCONHECIDO", &faults[Fault::Kind::UnknownFile]},
+               {"CANCELADO", &faults[Fault::Kind::Cancelled]}});
 
     // Temporary files of a run that was killed while writing are only litter.
     removeStrayTemporaryFiles(programFolder() + "/XML");
@@ -112,28 +156,48 @@ bool clsDownload::Inicia(const std::string& language)
     const std::string localPath = dataFilePath(kCatalogueFile);
     const Fetched local = fetchLocation(localPath, limits_);
     if (!local.ok())
-        return fail(local.error);
+        return fail(local.fault);
     if (std::string fault = parse(local_, local.content); !fault.empty())
-        return fail(localPath + ": " + fault);
+        return fail({Fault::Kind::NotDataFile, localPath + ": " + fault});
     const pugi::xml_node localRoot = DataFile::find(local_, kCatalogueRoot);
     const std::string location = localRoot.attribute("caminho").value();
     if (location.empty())
-        return fail(localPath + ": no element " + kCatalogueRoot + " with attribute caminho");
+        return fail({Fault::Kind::NotDataFile,
+                     localPath + ": no element " + kCatalogueRoot + " with attribute caminho"});
 
     remoteLocation_ = resolveLocation(localPath, location);
-    const Fetched remote = fetchLocation(remoteLocation_, limits_);
+    const Fetched remote = fetch(remoteLocation_);
     if (!remote.ok())
-        return fail(remote.error);
+        return fail(remote.fault);
     if (std::string fault = parse(remote_, remote.content); !fault.empty())
-        return fail(remoteLocation_ + ": " + fault);
+        return fail({Fault::Kind::NotDataFile, remoteLocation_ + ": " + fault});
     // Anything else (an error page, a captive portal) must not become the
     // local catalogue.
     if (std::string(remote_.document_element().name()) != kCatalogueRoot)
-        return fail(remoteLocation_ + ": not an update catalogue (document element <" +
-                    remote_.document_element().name() + ">)");
+        return fail({Fault::Kind::NotDataFile, remoteLocation_ + ": not an update catalogue (document element <" +
+                                                   remote_.document_element().name() + ">)"});
     entries_ = DataFile::children(remote_.document_element());
+    if (entries_.size() > kMostEntries)
+        return fail({Fault::Kind::TooManyEntries, remoteLocation_, kMostEntries});
     ready_ = true;
     return true;
+}
+
+Fetched clsDownload::fetch(const std::string& location)
+{
+    const std::uint64_t left = limits_.maxRunBytes > fetchedBytes_ ? limits_.maxRunBytes - fetchedBytes_ : 0;
+    const Fault runLimit{Fault::Kind::RunLimit, location, limits_.maxRunBytes};
+    if (left == 0)
+        return {{}, runLimit};
+    FetchLimits limits = limits_;
+    limits.maxBytes = static_cast<std::size_t>(std::min<std::uint64_t>(limits_.maxBytes, left));
+    Fetched fetched = fetchLocation(location, limits, cancelled_);
+    if (fetched.fault.kind == Fault::Kind::TooLarge && limits.maxBytes < limits_.maxBytes) {
+        fetchedBytes_ = limits_.maxRunBytes;
+        return {{}, runLimit};
+    }
+    fetchedBytes_ += fetched.content.size();
+    return fetched;
 }
 
 bool clsDownload::Atualiza()
@@ -144,80 +208,91 @@ bool clsDownload::Atualiza()
         const std::string name = entry.name();
         if (name == kCatalogueRoot)
             continue; // the catalogue itself is replaced by FinalizaAtualizacao
+        // A mirror updates the program's data files, and nothing else.
+        if (!isDataFile(name)) {
+            msgAtualizacao_ = quoted(name) + ": " + describe({Fault::Kind::UnknownFile, {}});
+            return true;
+        }
 
         const pugi::xml_node known = DataFile::find(local_, name);
         std::error_code error;
         const bool present = std::filesystem::is_regular_file(dataFileOf(name), error);
-        if (known && present && !versionIsNewer(entry.attribute("versao").value(), known.attribute("versao").value())) {
+        const std::string version = entry.attribute("versao").value();
+        if (known && present && !versionIsNewer(version, known.attribute("versao").value())) {
             msgAtualizacao_ = quoted(name) + " " + texts_.current;
             return true;
         }
 
         msgAtualizacao_ = texts_.updating + " " + quoted(name) + "... ";
-        const std::string fault = replaceDataFile(name, entry);
-        if (fault.empty()) {
+        const Fault fault = replaceDataFile(name, entry);
+        if (!fault) {
             ++updated_;
-            replaced_.insert(name);
+            installed_[name] = version;
             msgAtualizacao_ += texts_.updated;
         } else {
             ++failed_;
-            msgAtualizacao_ += texts_.failed + ": " + fault;
+            msgAtualizacao_ += texts_.failed + ": " + describe(fault);
         }
         return true;
     }
     return false;
 }
 
-std::string clsDownload::replaceDataFile(const std::string& name, pugi::xml_node entry) const
+Fault clsDownload::replaceDataFile(const std::string& name, pugi::xml_node entry)
 {
     const std::string written = entry.attribute("caminho").value();
     if (written.empty())
-        return "the remote catalogue gives no location (caminho)";
+        return {Fault::Kind::NotFound, "the remote catalogue gives no location (caminho)"};
     const std::string location = resolveLocation(remoteLocation_, written);
-    const Fetched fetched = fetchLocation(location, limits_);
-    if (!fetched.ok())
-        return fetched.error;
+    if (!mayFollow(remoteLocation_, location))
+        return {Fault::Kind::NotAllowed, location};
     const std::string target = dataFileOf(name);
+    std::error_code error;
+    if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error))
+        return {Fault::Kind::NotWritten, target + ": not a file, it cannot be replaced"};
+
+    const Fetched fetched = fetch(location);
+    if (!fetched.ok())
+        return fetched.fault;
     if (std::string fault = checkDataFile(name, fetched.content, target); !fault.empty())
-        return location + ": " + fault;
-    return writeFileAtomically(target, fetched.content);
+        return {Fault::Kind::NotDataFile, location + ": " + fault};
+    if (std::string fault = writeFileAtomically(target, fetched.content); !fault.empty())
+        return {Fault::Kind::NotWritten, fault};
+    return {};
 }
 
 std::string clsDownload::writeLocalCatalogue() const
 {
     pugi::xml_document next;
-    next.reset(remote_);
-    pugi::xml_node root = next.document_element();
+    pugi::xml_node declaration = next.append_child(pugi::node_declaration);
+    declaration.append_attribute("version").set_value("1.0");
+    declaration.append_attribute("encoding").set_value("UTF-8");
+    pugi::xml_node root = next.append_child(kCatalogueRoot);
     const pugi::xml_node localRoot = DataFile::find(local_, kCatalogueRoot);
+    // Where to look stays where the installation was set up to look: a
+    // remote catalogue cannot re-point it.
+    root.append_attribute("caminho").set_value(localRoot.attribute("caminho").value());
 
-    // A remote catalogue that names no location of its own keeps pointing
-    // where this run looked.
-    if (std::string(root.attribute("caminho").value()).empty()) {
-        pugi::xml_attribute caminho = root.attribute("caminho");
-        if (!caminho)
-            caminho = root.prepend_attribute("caminho");
-        caminho.set_value(localRoot.attribute("caminho").value());
-    }
-
-    // A file that was not replaced keeps the version of the content it still
-    // has; one that is not here at all is left out, so the next run fetches it.
-    for (pugi::xml_node entry : DataFile::children(root)) {
+    // Each data file the remote catalogue lists, with the version of the
+    // content it now has: the new one for a file replaced, the old one for a
+    // file not replaced; a file not here at all is left out, so the next run
+    // fetches it.
+    for (const pugi::xml_node entry : entries_) {
         const std::string name = entry.name();
-        if (replaced_.count(name) != 0)
+        if (!isDataFile(name) || root.child(name.c_str()))
             continue;
-        const pugi::xml_node known = DataFile::find(local_, name);
-        if (!known) {
-            root.remove_child(entry);
+        std::string version;
+        if (const auto replaced = installed_.find(name); replaced != installed_.end())
+            version = replaced->second;
+        else if (const pugi::xml_node known = DataFile::find(local_, name))
+            version = known.attribute("versao").value();
+        else
             continue;
-        }
-        pugi::xml_attribute version = entry.attribute("versao");
-        if (!version)
-            version = entry.append_attribute("versao");
-        version.set_value(known.attribute("versao").value());
+        root.append_child(name.c_str()).append_attribute("versao").set_value(version.c_str());
     }
     // Files the remote catalogue no longer lists are still installed.
     for (const pugi::xml_node known : DataFile::children(localRoot))
-        if (!DataFile::find(root, known.name()))
+        if (!root.child(known.name()))
             root.append_copy(known);
 
     std::ostringstream text;
@@ -233,7 +308,8 @@ void clsDownload::FinalizaAtualizacao()
     if (!fault.empty())
         ++failed_;
     msgAtualizacao_ = std::to_string(updated_) + " " + texts_.closingUpdated + ", " + std::to_string(failed_) +
-                      " " + texts_.closingFailed + (fault.empty() ? "." : ": " + fault);
+                      " " + texts_.closingFailed +
+                      (fault.empty() ? "." : ": " + describe({Fault::Kind::NotWritten, fault}));
     ready_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <exception>
@@ -25,6 +26,9 @@ namespace {
 
 // Positions are those of the window's design, in twips (15 twips = 1 px).
 constexpr int px(int twips) { return twips / 15; }
+
+// Room between the controls of the bottom row.
+constexpr int kGap = 12;
 
 QLabel* prompt(QWidget* parent, const char* name, const char* text, int topTwips)
 {
@@ -52,6 +56,18 @@ frmDownload::frmDownload(QWidget* parent)
     btnAtualizar_->setObjectName(QStringLiteral("btnAtualizar"));
     btnAtualizar_->setEnabled(false);
     connect(btnAtualizar_, &QAbstractButton::clicked, this, &frmDownload::runUpdate);
+
+    // Shown only while a transfer runs.
+    btnCancelar_ = new app::ImageButton(this);
+    btnCancelar_->setObjectName(QStringLiteral("btnCancelar"));
+    btnCancelar_->hide();
+    connect(btnCancelar_, &QAbstractButton::clicked, this, &frmDownload::cancel);
+    prgOcupado_ = new QProgressBar(this);
+    prgOcupado_->setObjectName(QStringLiteral("prgOcupado"));
+    prgOcupado_->setRange(0, 0); // no end known: the bar only shows that work goes on
+    prgOcupado_->setTextVisible(false);
+    prgOcupado_->hide();
+    download_.setCancelFlag(&cancelRequested_);
 
     fraIdioma_ = new QFrame(this);
     fraIdioma_->setObjectName(QStringLiteral("fraIdioma"));
@@ -83,6 +99,11 @@ frmDownload::frmDownload(QWidget* parent)
         languageChosen(cboIdioma_->currentIndex());
 }
 
+frmDownload::~frmDownload()
+{
+    stopWork();
+}
+
 QString frmDownload::selectedLanguage() const
 {
     return cboIdioma_->currentData().toString();
@@ -96,49 +117,135 @@ void frmDownload::languageChosen(int index)
         end(QStringLiteral("XML/Idioma_Mercado.xml: no language to offer"));
         return;
     }
+    const std::string language = ss(selectedLanguage());
     try {
-        const std::string language = ss(selectedLanguage());
         clsPelgo_Geral catalogue;
         catalogue.CarregaXML(language, "INICIAL");
         lblTIdioma_->setText(qs(catalogue.GetTextosPelgo("TIDIOMA")));
-        if (!download_.Inicia(language)) {
-            end(qs(download_.Problemas()) + QLatin1Char('\n') + qs(download_.problemDetail()));
-            return;
-        }
-        btnAtualizar_->setPicture(qs(download_.btAtualizar()));
-        btnAtualizar_->move(px(2460 + 1455 / 2) - btnAtualizar_->width() / 2,
-                            px(3360 + 495 / 2) - btnAtualizar_->height() / 2);
+        catalogue.CarregaXML(language, "BOTOES");
+        btnAtualizar_->setPicture(qs(catalogue.GetTextosPelgo("BTATUALIZAR")));
+        btnCancelar_->setPicture(qs(catalogue.GetTextosPelgo("BTCANCELAR")));
     } catch (const std::exception& error) {
         end(QString::fromStdString(error.what()));
+        return;
     }
+    // The update button where the design has it, Cancel beside it and the
+    // busy bar filling the room to its left.
+    btnAtualizar_->move(px(2460 + 1455 / 2) - btnAtualizar_->width() / 2,
+                        px(3360 + 495 / 2) - btnAtualizar_->height() / 2);
+    btnCancelar_->move(btnAtualizar_->geometry().right() + 1 + kGap, btnAtualizar_->y());
+    prgOcupado_->setGeometry(kGap, btnAtualizar_->geometry().center().y() - 4, btnAtualizar_->x() - 2 * kGap, 8);
+
+    // Both catalogues are loaded now, so a location that does not answer is
+    // known before the update is asked for.
+    inBackground([this, language] { runCaught([&] { loaded_ = download_.Inicia(language); }); },
+                 [this] {
+                     if (!workFault_.empty())
+                         end(QString::fromStdString(workFault_));
+                     else if (!loaded_ && !download_.cancelled())
+                         end(qs(download_.Problemas()) + QLatin1Char('\n') + qs(download_.problemDetail()));
+                     else if (!loaded_)
+                         lstLog_->addItem(qs(download_.cancelledNotice()));
+                 });
 }
 
 void frmDownload::languageConfirmed()
 {
     fraIdioma_->hide();
-    btnAtualizar_->setEnabled(!ended_);
+    confirmed_ = true;
+    btnAtualizar_->setEnabled(!ended_ && !busy());
 }
 
 void frmDownload::runUpdate()
 {
-    btnAtualizar_->setEnabled(false);
-    lstLog_->addItem(QString(133, QLatin1Char('-')));
-    const auto log = [this](const std::string& line) {
-        lstLog_->addItem(qs(line));
-        lstLog_->scrollToBottom();
-        // Keeps the list drawn while the next file is fetched.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    };
-    try {
-        if (updater::runUpdate(download_, ss(selectedLanguage()), log) == UpdateResult::CatalogueProblem) {
-            end(qs(download_.Problemas()) + QLatin1Char('\n') + qs(download_.problemDetail()));
-            return;
-        }
-    } catch (const std::exception& error) {
-        end(QString::fromStdString(error.what()));
+    if (busy())
         return;
+    lstLog_->addItem(QString(133, QLatin1Char('-')));
+    const std::string language = ss(selectedLanguage());
+    inBackground(
+        [this, language] {
+            runCaught([&] {
+                const auto log = [this](const std::string& line) { post(line); };
+                loaded_ = updater::runUpdate(download_, language, log) != UpdateResult::CatalogueProblem;
+            });
+        },
+        [this] {
+            if (!workFault_.empty())
+                end(QString::fromStdString(workFault_));
+            else if (!loaded_ && !download_.cancelled())
+                end(qs(download_.Problemas()) + QLatin1Char('\n') + qs(download_.problemDetail()));
+        });
+}
+
+void frmDownload::cancel()
+{
+    cancelRequested_ = true;
+    btnCancelar_->setEnabled(false); // once is enough; the transfer stops within a second
+}
+
+void frmDownload::inBackground(std::function<void()> work, std::function<void()> done)
+{
+    stopWork();
+    cancelRequested_ = false;
+    workFault_.clear();
+    download_.setFetchLimits(limits_);
+    showBusy(true);
+    const unsigned job = ++job_;
+    worker_ = std::thread([this, job, work = std::move(work), done = std::move(done)] {
+        work();
+        QMetaObject::invokeMethod(
+            this,
+            [this, job, done] {
+                if (job != job_)
+                    return; // stopped and replaced by other work
+                worker_.join();
+                showBusy(false);
+                done();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void frmDownload::stopWork()
+{
+    if (!worker_.joinable())
+        return;
+    cancelRequested_ = true;
+    worker_.join();
+    ++job_; // what it left to do on this thread no longer applies
+}
+
+void frmDownload::runCaught(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception& error) { // a DataError of the texts, or a fault of the system
+        workFault_ = error.what();
     }
-    btnAtualizar_->setEnabled(true);
+}
+
+void frmDownload::post(const std::string& line)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = qs(line)] {
+            lstLog_->addItem(text);
+            lstLog_->scrollToBottom();
+        },
+        Qt::QueuedConnection);
+}
+
+void frmDownload::showBusy(bool busy)
+{
+    prgOcupado_->setVisible(busy);
+    btnCancelar_->setVisible(busy);
+    btnCancelar_->setEnabled(busy);
+    btnAtualizar_->setEnabled(!busy && confirmed_ && !ended_);
+    cboIdioma_->setEnabled(!busy);
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
 }
 
 void frmDownload::end(const QString& message)

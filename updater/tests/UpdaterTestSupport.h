@@ -41,14 +41,47 @@ inline std::string loadTypes(const std::string& mark)
     return shipped.substr(0, declarationEnd) + "\n<!-- " + mark + " -->" + shipped.substr(declarationEnd);
 }
 
+// The shipped load types file with the first value of `attribute` replaced.
+inline std::string loadTypesWith(const std::string& attribute, const std::string& value)
+{
+    std::string text = loadTypes("changed");
+    const std::string start = attribute + "=\"";
+    const auto at = text.find(start) + start.size();
+    return text.replace(at, text.find('"', at) - at, value);
+}
+
 // A load types file that is well-formed and of the right kind, but whose
 // first load type has a negative least inertia.
 inline std::string faultyLoadTypes()
 {
-    std::string text = loadTypes("faulty");
-    const std::string least = "ta_inercia_minima=\"";
-    text.insert(text.find(least) + least.size(), "-");
-    return text;
+    return loadTypesWith("ta_inercia_minima", "-0.5");
+}
+
+// Hostile forms of a load types file, each well-formed and of the right kind:
+// a number of 100,000 digits, 200,000 nested elements, an entity.
+inline std::string loadTypesWithLongNumber()
+{
+    return loadTypesWith("ta_inercia_minima", "0." + std::string(100000, '5'));
+}
+
+inline std::string loadTypesNestedDeep()
+{
+    std::string text = loadTypes("deep");
+    const std::size_t depth = 200000;
+    std::string nested;
+    nested.reserve(depth * 7);
+    for (std::size_t i = 0; i < depth; ++i)
+        nested += "<x>";
+    for (std::size_t i = 0; i < depth; ++i)
+        nested += "</x>";
+    return text.insert(text.rfind("</"), nested);
+}
+
+inline std::string loadTypesWithEntity()
+{
+    std::string text = loadTypesWith("ta_inercia_minima", "&least;");
+    const auto root = text.find("<cargas");
+    return text.insert(root, "<!DOCTYPE cargas [<!ENTITY least \"0.5\">]>\n");
 }
 
 class TestInstallation {

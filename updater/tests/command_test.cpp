@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using namespace pelgo::updater::test;
@@ -142,3 +143,57 @@ TEST(KilledRun, LeavesEveryFileWhollyOldOrWhollyNew)
     EXPECT_EQ(installation.localVersion("Carga"), "2");
     EXPECT_EQ(installation.localVersion("Tarvo"), "2");
 }
+
+// A mirror serving a data file made to crash its readers: the run refuses that
+// file, goes on with the others, says so by its status, and leaves no
+// temporary folder behind.
+struct HostileCase {
+    const char* what;
+    std::string loadTypes;
+};
+
+class HostileFile : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileFile, IsRefusedWithStatus3AndTheRunGoesOn)
+{
+    TestInstallation installation;
+    installProgram(installation);
+    const fs::path shipped = fs::path(PELGO_SOURCE_DIR) / "data" / "XML";
+    for (const auto& entry : fs::directory_iterator(shipped))
+        fs::copy_file(entry.path(), installation.xml() / entry.path().filename(), fs::copy_options::overwrite_existing);
+    installation.writeData("Carga", loadTypes("old"));
+    fs::create_directories(installation.mirror());
+    for (const char* name : {"Altitude", "Tarvo"})
+        fs::copy_file(shipped / (std::string(name) + ".xml"), installation.mirror() / (std::string(name) + ".xml"),
+                      fs::copy_options::overwrite_existing);
+    writeText(installation.mirror() / "Carga.xml", GetParam().loadTypes);
+    writeText(installation.mirror() / "atualizacao.xml", remoteCatalogue({{"Altitude", "2", "Altitude.xml"},
+                                                                          {"Carga", "2", "Carga.xml"},
+                                                                          {"Tarvo", "2", "Tarvo.xml"}}));
+    installation.writeLocalCatalogue("../mirror/atualizacao.xml", {{"Altitude", "1"}, {"Carga", "1"}, {"Tarvo", "1"}});
+    // The checks stage the new file in a temporary folder: a private one, to see that it goes.
+    const fs::path scratch = installation.folder() / "tmp";
+    fs::create_directories(scratch);
+    const char* const previous = std::getenv("TMPDIR");
+    const std::string kept = previous != nullptr ? previous : "";
+    ::setenv("TMPDIR", scratch.c_str(), 1);
+
+    const int status = runProgram(installation, {"--update", "--language", "ENG"});
+
+    if (previous != nullptr)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(installation.data("Carga"), loadTypes("old"));
+    EXPECT_EQ(installation.localVersion("Altitude"), "2");
+    EXPECT_EQ(installation.localVersion("Carga"), "1");
+    EXPECT_EQ(installation.localVersion("Tarvo"), "2") << "the entry after the hostile one is examined";
+    EXPECT_TRUE(fs::is_empty(scratch)) << "a staging folder was left behind";
+    EXPECT_TRUE(installation.strays().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostileFile,
+                         testing::Values(HostileCase{"NumberOf100000Digits", loadTypesWithLongNumber()},
+                                         HostileCase{"Nested200000Deep", loadTypesNestedDeep()}),
+                         [](const auto& info) { return std::string(info.param.what); });

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <sstream>
 
 using namespace pelgo::updater;
@@ -22,17 +24,24 @@ namespace {
 struct RunLog {
     UpdateResult result;
     std::vector<std::string> log;
+    std::string problem; // why the catalogues could not be loaded
 };
 
-RunLog update(const std::string& language = "ENG")
+FetchLimits testLimits()
 {
-    clsDownload download;
     FetchLimits limits;
     limits.connectSeconds = 5;
     limits.stallSeconds = 1; // a stalled server is given up on quickly
+    return limits;
+}
+
+RunLog update(const std::string& language = "ENG", const FetchLimits& limits = testLimits())
+{
+    clsDownload download;
     download.setFetchLimits(limits);
     RunLog run;
     run.result = runUpdate(download, language, [&run](const std::string& line) { run.log.push_back(line); });
+    run.problem = download.problemDetail();
     return run;
 }
 
@@ -195,7 +204,8 @@ struct WebCase {
     const char* what;
     Answer answer;
     bool updated;
-    const char* reason; // part of the failure line
+    const char* kind;   // the failure in the user's language
+    const char* detail; // part of the raw detail that follows it
 };
 
 class WebUpdate : public testing::TestWithParam<WebCase> {};
@@ -225,23 +235,285 @@ TEST_P(WebUpdate, ReplacesOnlyWithWholeGoodFiles)
     if (c.updated) {
         EXPECT_EQ(run.log[1], "Updating \"Carga\"... updated");
     } else {
-        EXPECT_EQ(run.log[1].rfind("Updating \"Carga\"... failed, the previous file was kept: ", 0), 0u) << run.log[1];
-        EXPECT_NE(run.log[1].find(c.reason), std::string::npos) << run.log[1];
+        const std::string failed = std::string("Updating \"Carga\"... failed, the previous file was kept: ") + c.kind;
+        EXPECT_EQ(run.log[1].rfind(failed, 0), 0u) << run.log[1];
+        EXPECT_NE(run.log[1].find(c.detail), std::string::npos) << run.log[1];
+        EXPECT_LT(run.log[1].size(), 1000u) << "a hostile value is not copied whole into the log";
     }
     EXPECT_EQ(run.log[2], c.updated ? "1 file(s) updated, 0 failed." : "0 file(s) updated, 1 failed.");
 }
 
+constexpr const char* kNotData = "the content received is not a valid data file (";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, WebUpdate,
-    testing::Values(WebCase{"GoodFile", {200, loadTypes("new")}, true, ""},
-                    WebCase{"Redirect", {302, "", Answer::Kind::Whole, "/moved/Carga.xml"}, true, ""},
-                    WebCase{"NotFound", {404, "<html><body>Not found</body></html>"}, false, "HTTP 404"},
-                    WebCase{"CutOffMidBody", {200, loadTypes("new"), Answer::Kind::CutShort}, false, "transfer closed"},
-                    WebCase{"Malformed", {200, "<cargas><Bomba ds_carga=\"x\"></cargas>"}, false, "not well-formed"},
-                    WebCase{"WrongKind", {200, "<tarvo><TV1/></tarvo>"}, false, "<tarvo> document where <cargas>"},
-                    WebCase{"FailsTheDataCheck", {200, faultyLoadTypes()}, false, "the data check finds: XML/Carga.xml: "},
-                    WebCase{"Stalls", {200, loadTypes("new"), Answer::Kind::Stall}, false, "Operation too slow"}),
+    testing::Values(
+        WebCase{"GoodFile", {200, loadTypes("new")}, true, "", ""},
+        WebCase{"Redirect", {302, "", Answer::Kind::Whole, "/moved/Carga.xml"}, true, "", ""},
+        WebCase{"NotFound", {404, "<html><body>Not found</body></html>"}, false,
+                "the server answered with HTTP code 404 (http://", "/dados/Carga.xml)"},
+        WebCase{"CutOffMidBody", {200, loadTypes("new"), Answer::Kind::CutShort}, false,
+                "the transfer was interrupted (", "transfer closed"},
+        WebCase{"Malformed", {200, "<cargas><Bomba ds_carga=\"x\"></cargas>"}, false, kNotData, "not well-formed"},
+        WebCase{"WrongKind", {200, "<tarvo><TV1/></tarvo>"}, false, kNotData, "<tarvo> document where <cargas>"},
+        WebCase{"FailsTheDataCheck", {200, faultyLoadTypes()}, false, kNotData,
+                "the data check finds: XML/Carga.xml: "},
+        WebCase{"Stalls", {200, loadTypes("new"), Answer::Kind::Stall}, false,
+                "the server did not send the file in time (",
+                "Operation too slow"},
+        // Hostile content: refused by the data checks, never a crash.
+        WebCase{"NumberOf100000Digits", {200, loadTypesWithLongNumber()}, false, kNotData,
+                "@ta_inercia_minima: holds 100002 characters; a value of a data file has at most 8192"},
+        WebCase{"Nested200000Deep", {200, loadTypesNestedDeep()}, false, kNotData,
+                "nested 33 levels deep; data files nest at most 32"},
+        WebCase{"Entity", {200, loadTypesWithEntity()}, false, kNotData,
+                "@ta_inercia_minima: \"&least;\" is not a number"},
+        WebCase{"NotANumber", {200, loadTypesWith("ta_inercia_minima", "NaN")}, false, kNotData,
+                "@ta_inercia_minima: \"NaN\" is not a number"},
+        WebCase{"Infinity", {200, loadTypesWith("ta_inercia_minima", "inf")}, false, kNotData,
+                "@ta_inercia_minima: \"inf\" is not a number"},
+        WebCase{"BeyondRange", {200, loadTypesWith("ta_inercia_minima", "1e999")}, false, kNotData,
+                "@ta_inercia_minima: \"1e999\" is beyond the range of a number"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+// --- What a mirror may change -------------------------------------------------
+
+// Where the local catalogue points; the remote catalogue, the data files and
+// the limits of the run are set up by each case.
+struct Mirror {
+    LoopbackServer& web;
+    LoopbackServer& secure; // https, with a certificate the run trusts
+    const TestInstallation& installation;
+    FetchLimits& limits;
+};
+
+struct TrustCase {
+    const char* what;
+    std::function<std::string(const Mirror&)> setUp; // returns where the local catalogue points
+    UpdateResult result;
+    const char* said; // part of the log, or of the reason the catalogue was refused
+    bool replaced;    // Carga.xml holds the new content
+};
+
+class Trust : public testing::TestWithParam<TrustCase> {};
+
+TEST_P(Trust, AMirrorChangesOnlyTheProgramsDataFilesFromWhereItMay)
+{
+    const TrustCase& c = GetParam();
+    LoopbackServer web;
+    LoopbackServer secure(LoopbackServer::Scheme::Https);
+    TestInstallation installation;
+    FetchLimits limits = testLimits();
+    limits.certificateAuthorities = secure.certificateFile();
+    installation.writeData("Carga", loadTypes("old"));
+    writeText(installation.mirror() / "Carga.xml", loadTypes("new"));
+    const std::string configured = c.setUp({web, secure, installation, limits});
+    installation.writeLocalCatalogue(configured, {{"Carga", "1"}});
+
+    const RunLog run = update("ENG", limits);
+
+    const std::string said = joined(run.log) + run.problem;
+    EXPECT_EQ(run.result, c.result) << said;
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    EXPECT_EQ(installation.data("Carga"), loadTypes(c.replaced ? "new" : "old"));
+    std::set<std::string> files;
+    for (const auto& entry : fs::directory_iterator(installation.xml()))
+        files.insert(entry.path().filename().string());
+    EXPECT_EQ(files, (std::set<std::string>{"Carga.xml", "Idioma_Mercado.xml", "Textos_pagina_pelgo.xml",
+                                            "atualizacao.xml"}));
+    pugi::xml_document catalogue;
+    ASSERT_TRUE(catalogue.load_file((installation.xml() / "atualizacao.xml").c_str()));
+    EXPECT_EQ(catalogue.document_element().attribute("caminho").value(), configured)
+        << "the installation keeps the catalogue address it was set up with";
+    EXPECT_EQ(installation.localVersion("Carga"), c.replaced ? "2" : "1");
+}
+
+// A web catalogue at /atualizacao.xml of `server` listing `entries`, with the new load types at /Carga.xml.
+std::string onServer(LoopbackServer& server, const std::vector<std::vector<std::string>>& entries,
+                     const std::string& root = "<atualizacao>")
+{
+    std::string catalogue = remoteCatalogue(entries);
+    catalogue.replace(catalogue.find("<atualizacao>"), std::string("<atualizacao>").size(), root);
+    server.answer("/atualizacao.xml", {200, catalogue});
+    server.answer("/Carga.xml", {200, loadTypes("new")});
+    return server.url("/atualizacao.xml");
+}
+
+const TrustCase kTrustCases[] = {
+    {"UnknownEntry",
+     [](const Mirror& m) {
+         m.web.answer("/secret.xml", {200, "<private><token value=\"s3cr3t\"/></private>"});
+         return onServer(m.web, {{"Segredo", "1", "secret.xml"}, {"Carga", "2", "Carga.xml"}});
+     },
+     UpdateResult::Complete, "\"Segredo\": unknown data file\n", true},
+    {"LocalPathFromAWebCatalogue",
+     [](const Mirror& m) {
+         return onServer(m.web, {{"Carga", "2", (m.installation.mirror() / "Carga.xml").string()}});
+     },
+     UpdateResult::SomeFailed, "failed, the previous file was kept: address not allowed (/", false},
+    {"FileUrlFromAWebCatalogue",
+     [](const Mirror& m) {
+         return onServer(m.web, {{"Carga", "2", "file://" + (m.installation.mirror() / "Carga.xml").string()}});
+     },
+     UpdateResult::SomeFailed, "failed, the previous file was kept: address not allowed (file:///", false},
+    {"NulInAFileUrl",
+     [](const Mirror& m) {
+         const std::string mirror = "file://" + m.installation.mirror().string();
+         writeText(m.installation.mirror() / "atualizacao.xml",
+                   remoteCatalogue({{"Carga", "2", mirror + "/Carga.xml%00.evil"}}));
+         return mirror + "/atualizacao.xml";
+     },
+     UpdateResult::SomeFailed, "address not allowed (file://", false},
+    {"TooManyEntries",
+     [](const Mirror& m) {
+         return onServer(m.web, std::vector<std::vector<std::string>>(kMostEntries + 1, {"Carga", "2", "Carga.xml"}));
+     },
+     UpdateResult::CatalogueProblem, "the catalog lists more than 100 entries (http://", false},
+    {"FileLargerThanAllowed",
+     [](const Mirror& m) {
+         m.limits.maxBytes = 1000;
+         return onServer(m.web, {{"Carga", "2", "Carga.xml"}});
+     },
+     UpdateResult::SomeFailed, "the file is larger than 1000 bytes (http://", false},
+    {"RunLargerThanAllowed",
+     [](const Mirror& m) {
+         const std::string configured =
+             onServer(m.web, {{"Carga", "2", "Carga.xml"}, {"Tarvo", "2", "Tarvo.xml"}});
+         m.web.answer("/Tarvo.xml", {200, "<tarvo>" + std::string(4000, ' ') + "</tarvo>"});
+         // The catalogue and the load types fit; the device catalogue does not.
+         m.limits.maxRunBytes = remoteCatalogue({{"Carga", "2", "Carga.xml"}, {"Tarvo", "2", "Tarvo.xml"}}).size() +
+                                loadTypes("new").size() + 1000;
+         return configured;
+     },
+     UpdateResult::SomeFailed,
+     "Updating \"Tarvo\"... failed, the previous file was kept: this update has reached its limit of", true},
+    {"CatalogueRepointsTheInstallation",
+     [](const Mirror& m) {
+         return onServer(m.web, {{"Carga", "2", "Carga.xml"}},
+                         "<atualizacao caminho=\"http://attacker.invalid/cat.xml\">");
+     },
+     UpdateResult::Complete, "1 file(s) updated, 0 failed.", true},
+    {"CatalogueRepointsToALocalFolder",
+     [](const Mirror& m) {
+         return onServer(m.web, {{"Carga", "2", "Carga.xml"}},
+                         "<atualizacao caminho=\"/srv/elsewhere/atualizacao.xml\">");
+     },
+     UpdateResult::Complete, "1 file(s) updated, 0 failed.", true},
+    {"HttpsRedirectsWithinHttps",
+     [](const Mirror& m) {
+         const std::string configured = onServer(m.secure, {{"Carga", "2", "Carga.xml"}});
+         m.secure.answer("/Carga.xml", {302, "", Answer::Kind::Whole, m.secure.url("/moved/Carga.xml")});
+         m.secure.answer("/moved/Carga.xml", {200, loadTypes("new")});
+         return configured;
+     },
+     UpdateResult::Complete, "Updating \"Carga\"... updated", true},
+    {"HttpsRedirectsToHttp",
+     [](const Mirror& m) {
+         const std::string configured = onServer(m.secure, {{"Carga", "2", "Carga.xml"}});
+         m.secure.answer("/Carga.xml", {302, "", Answer::Kind::Whole, m.web.url("/Carga.xml")});
+         m.web.answer("/Carga.xml", {200, loadTypes("new")});
+         return configured;
+     },
+     UpdateResult::SomeFailed, "failed, the previous file was kept: address not allowed (https://", false},
+    {"HttpEntryOfAnHttpsCatalogue",
+     [](const Mirror& m) {
+         m.web.answer("/Carga.xml", {200, loadTypes("new")});
+         return onServer(m.secure, {{"Carga", "2", m.web.url("/Carga.xml")}});
+     },
+     UpdateResult::SomeFailed, "failed, the previous file was kept: address not allowed (http://", false},
+    {"TrickleBeyondTheDeadline",
+     [](const Mirror& m) {
+         m.limits.totalSeconds = 2;
+         const std::string configured = onServer(m.web, {{"Carga", "2", "Carga.xml"}});
+         m.web.answer("/Carga.xml", {200, loadTypes("new"), Answer::Kind::Trickle});
+         return configured;
+     },
+     UpdateResult::SomeFailed, "failed, the previous file was kept: the server did not send the file in time (", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Trust, testing::ValuesIn(kTrustCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+struct LocationCase {
+    const char* catalogue;
+    const char* written;  // as the catalogue names the file
+    const char* resolved; // where the updater would fetch it
+    bool followed;
+};
+
+class Locations : public testing::TestWithParam<LocationCase> {};
+
+TEST_P(Locations, ResolveAgainstTheCatalogueAndKeepItsKind)
+{
+    const LocationCase& c = GetParam();
+    const std::string resolved = resolveLocation(c.catalogue, c.written);
+    EXPECT_EQ(resolved, c.resolved);
+    EXPECT_EQ(mayFollow(c.catalogue, resolved), c.followed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Locations,
+    testing::Values(
+        LocationCase{"https://m.example/p/atualizacao.xml", "Tarvo.xml", "https://m.example/p/Tarvo.xml", true},
+        LocationCase{"https://m.example/p/atualizacao.xml", "../q/Tarvo.xml", "https://m.example/p/../q/Tarvo.xml",
+                     true},
+        LocationCase{"https://m.example/p/atualizacao.xml", "http://m.example/Tarvo.xml", "http://m.example/Tarvo.xml",
+                     false},
+        LocationCase{"http://m.example/atualizacao.xml", "https://n.example/Tarvo.xml", "https://n.example/Tarvo.xml",
+                     true},
+        LocationCase{"http://m.example/atualizacao.xml", "/etc/passwd", "/etc/passwd", false},
+        LocationCase{"http://m.example/atualizacao.xml", "//n.example/Tarvo.xml", "//n.example/Tarvo.xml", false},
+        LocationCase{"http://m.example/atualizacao.xml", "file:///etc/passwd", "file:///etc/passwd", false},
+        LocationCase{"http://m.example/atualizacao.xml", "ftp://m.example/Tarvo.xml", "ftp://m.example/Tarvo.xml",
+                     false},
+        LocationCase{"/srv/mirror/atualizacao.xml", "Tarvo.xml", "/srv/mirror/Tarvo.xml", true},
+        LocationCase{"/srv/mirror/atualizacao.xml", "https://m.example/Tarvo.xml", "https://m.example/Tarvo.xml",
+                     true},
+        LocationCase{"file:///srv/mirror/atualizacao.xml", "Tarvo.xml", "file:///srv/mirror/Tarvo.xml", true}));
+
+struct FileUrlCase {
+    const char* url;
+    Fault::Kind kind;
+};
+
+class FileUrls : public testing::TestWithParam<FileUrlCase> {};
+
+TEST_P(FileUrls, NameOnlyLocalFilesAsTheyShow)
+{
+    const FileUrlCase& c = GetParam();
+    EXPECT_EQ(fetchLocation(c.url).fault.kind, c.kind) << c.url;
+}
+
+#define SHIPPED_FILE "file://" PELGO_SOURCE_DIR "/data/XML/"
+
+INSTANTIATE_TEST_SUITE_P(Cases, FileUrls,
+                         testing::Values(FileUrlCase{SHIPPED_FILE "Altitude.xml", Fault::Kind::None},
+                                         FileUrlCase{"file://localhost" PELGO_SOURCE_DIR "/data/XML/Altitude.xml",
+                                                     Fault::Kind::None},
+                                         FileUrlCase{SHIPPED_FILE "Altitude.xml%00.evil", Fault::Kind::NotAllowed},
+                                         FileUrlCase{"file://other.host/XML/Altitude.xml", Fault::Kind::NotAllowed},
+                                         FileUrlCase{SHIPPED_FILE "Nothing.xml", Fault::Kind::NotFound},
+                                         FileUrlCase{"gopher://m.example/Tarvo.xml", Fault::Kind::NotAllowed}));
+
+TEST(WebUpdate, AServerThatDoesNotAnswerIsSaidInTheUsersLanguage)
+{
+    LoopbackServer server;
+    TestInstallation installation;
+    // Nothing listens on port 1.
+    server.answer("/atualizacao.xml", {200, remoteCatalogue({{"Carga", "2", "http://127.0.0.1:1/Carga.xml"}})});
+    installation.writeData("Carga", loadTypes("old"));
+    installation.writeLocalCatalogue(server.url("/atualizacao.xml"), {{"Carga", "1"}});
+
+    const RunLog run = update("ESP");
+
+    EXPECT_EQ(run.result, UpdateResult::SomeFailed);
+    ASSERT_EQ(run.log.size(), 3u) << joined(run.log);
+    EXPECT_EQ(run.log[1].rfind("Actualizando \"Carga\"... falló, se mantuvo el archivo anterior: sin respuesta del "
+                               "servidor (http://127.0.0.1:1/Carga.xml: ",
+                               0),
+              0u)
+        << run.log[1];
+}
 
 struct CatalogueCase {
     const char* what;

@@ -26,10 +26,14 @@
 
 namespace pelgo {
 
+// The largest data file any program reads (the motor table, the largest,
+// is about 0.5 MB); a larger file is refused before it is read.
+constexpr std::size_t kLargestDataFile = 64u << 20;
+
 class DataFile {
 public:
-    // Loads programFolder()/XML/fileName. Never throws: a file that is missing
-    // or not well formed leaves loaded() false.
+    // Loads programFolder()/XML/fileName. Never throws: a file that is missing,
+    // not well formed or larger than kLargestDataFile leaves loaded() false.
     explicit DataFile(std::string fileName);
 
     // Loads a file by full path (tools checking another folder).

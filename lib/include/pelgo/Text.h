@@ -17,6 +17,11 @@ std::size_t charCount(std::string_view text);
 std::string leftChars(std::string_view text, std::size_t count);
 std::string rightChars(std::string_view text, std::size_t count);
 
+// A value quoted in a message: the text itself, or its first `count`
+// characters and "…" when it is longer, so a value of a hostile file cannot
+// make a message of a hundred thousand characters.
+std::string excerpt(std::string_view text, std::size_t count = 60);
+
 // Replaces every occurrence of `pattern`, comparing ASCII letters without regard to case.
 std::string replaceNoCase(std::string_view text, std::string_view pattern, std::string_view replacement);
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <regex>
 #include <set>
 
 namespace pelgo::datacheck {
@@ -97,18 +96,19 @@ void checkSupplyLists(const Installation& installation, Report& report)
 {
     const Reader drops(installation, "Queda_Tensao_Partida.xml", report);
     if (drops.loaded()) {
-        static const std::regex leadingNumber(R"(\s*[+-]?(\d+(\.\d*)?|\.\d+).*)");
         std::set<std::string> shown;
         for (const pugi::xml_node drop : drops.list(drops.root(), "voltage drops")) {
             if (const auto factor = drops.real(drop, "vl_queda_tensao"); factor && (*factor <= 0 || *factor > 1))
                 drops.problem(drop, show(*factor) + " is not a torque factor (above 0, at most 1)", "vl_queda_tensao");
-            if (const auto text = drops.text(drop, "ds_queda_tensao")) {
-                if (!std::regex_match(*text, leadingNumber))
-                    drops.problem(drop, "\"" + *text + "\" does not start with a number", "ds_queda_tensao");
-                else if (!shown.insert(show(parseLeadingReal(*text))).second)
-                    drops.problem(drop, "the voltage drop " + show(parseLeadingReal(*text)) + " is listed twice",
-                                  "ds_queda_tensao");
-            }
+            const auto text = drops.text(drop, "ds_queda_tensao");
+            if (!text)
+                continue;
+            // The list shows the text; the number it starts with is the drop.
+            const std::optional<double> percent = leadingReal(*text);
+            if (!percent)
+                drops.problem(drop, quoted(*text) + " does not start with a number", "ds_queda_tensao");
+            else if (!shown.insert(show(*percent)).second)
+                drops.problem(drop, "the voltage drop " + show(*percent) + " is listed twice", "ds_queda_tensao");
         }
     }
 

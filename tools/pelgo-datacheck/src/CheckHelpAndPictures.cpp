@@ -1,11 +1,12 @@
 #include "Checks.h"
 #include "Reader.h"
 
+#include "pelgo/Text.h"
 #include "pelgo/wizard/Router.h"
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace pelgo::datacheck {
@@ -28,21 +29,74 @@ std::string readAll(const std::filesystem::path& path)
     return text.str();
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+// True when `word` (lower case) is written at `at`, in any case.
+bool wordAt(const std::string& text, std::size_t at, std::string_view word)
+{
+    if (text.size() - at < word.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[at + i])) != word[i])
+            return false;
+    return true;
+}
+
+// What src="..." and href='...' of a page name. A plain scan: a page of any
+// size and a value of any length are read in one pass, without recursion.
+std::vector<std::string> referencesIn(const std::string& text)
+{
+    std::vector<std::string> targets;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const std::size_t name = wordAt(text, at, "src") ? 3 : wordAt(text, at, "href") ? 4 : 0;
+        if (name == 0)
+            continue;
+        std::size_t i = at + name;
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i == text.size() || text[i] != '=')
+            continue;
+        ++i;
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        if (i == text.size() || (text[i] != '"' && text[i] != '\''))
+            continue;
+        const std::size_t end = text.find_first_of("\"'", i + 1);
+        if (end == std::string::npos)
+            continue;
+        targets.push_back(text.substr(i + 1, end - i - 1));
+        at = end;
+    }
+    return targets;
+}
+
+// An address of another kind ("https:", "mailto:"), an anchor of the page, or nothing.
+bool isExternal(const std::string& target)
+{
+    if (target.empty() || target[0] == '#')
+        return true;
+    if (!std::isalpha(static_cast<unsigned char>(target[0])))
+        return false;
+    const std::size_t end = target.find_first_not_of(
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+.-");
+    return end != std::string::npos && target[end] == ':';
+}
+
 // Pictures, style sheets and pages a help page refers to by a relative path.
 void checkLinks(const Installation& installation, Report& report, const std::string& page)
 {
-    static const std::regex reference(R"((?:src|href)\s*=\s*["']([^"']*)["'])", std::regex::icase);
-    static const std::regex external(R"(^([a-zA-Z][a-zA-Z0-9+.-]*:|#|$))");
     const std::string text = readAll(std::filesystem::path(installation.folder()) / page);
-    for (std::sregex_iterator match(text.begin(), text.end(), reference), end; match != end; ++match) {
-        std::string target = (*match)[1].str();
-        if (std::regex_search(target, external))
+    for (std::string target : referencesIn(text)) {
+        if (isExternal(target))
             continue;
         target = target.substr(0, target.find_first_of("?#"));
         const std::string resolved =
             (std::filesystem::path(page).parent_path() / target).lexically_normal().generic_string();
         if (!installation.hasFile(resolved))
-            report.problem(page, "", "refers to " + target + ", which does not exist");
+            report.problem(page, "", "refers to " + excerpt(target) + ", which does not exist");
     }
 }
 

@@ -12,7 +12,7 @@ std::optional<std::string> bound(const Reader& reader, pugi::xml_node element, c
 {
     const auto value = reader.text(element, attribute);
     if (value && !value->empty() && !isPlainNumber(*value)) {
-        reader.problem(element, "\"" + *value + "\" is neither empty nor a number", attribute);
+        reader.problem(element, quoted(*value) + " is neither empty nor a number", attribute);
         return std::nullopt;
     }
     return value;

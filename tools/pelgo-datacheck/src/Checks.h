@@ -13,8 +13,13 @@
 
 namespace pelgo::datacheck {
 
+// The names of the data files of the XML folder that the programs read
+// ("Carga.xml"), the update catalogue last.
+const std::vector<std::string>& dataFileNames();
+
 // Every data file the library reads exists and is well formed; no list holds
-// text between its entries.
+// text between its entries, nests deeper than any list or holds a value
+// longer than any text.
 void checkDataFiles(const Installation& installation, Report& report);
 
 // Idioma_Mercado.xml, Padrao_Idioma.xml and Padrao_Mercado.xml: every market has

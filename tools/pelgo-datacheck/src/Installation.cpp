@@ -66,9 +66,21 @@ std::string pathOf(pugi::xml_node node)
     };
     if (!node || isDocumentElement(node))
         return node.name();
-    std::string path = node.name();
-    for (pugi::xml_node up = node.parent(); up && !isDocumentElement(up); up = up.parent())
-        path = std::string(up.name()) + "/" + path;
+    std::vector<const char*> names; // from the node up
+    for (pugi::xml_node up = node; up && !isDocumentElement(up); up = up.parent())
+        names.push_back(up.name());
+    // A path far deeper than any list keeps its two ends.
+    constexpr std::size_t kEnds = 4;
+    std::string path;
+    for (std::size_t i = names.size(); i-- > 0;) {
+        if (names.size() > 3 * kEnds && i == names.size() - kEnds - 1) {
+            path += "\u2026/";
+            i = kEnds - 1;
+        }
+        path += names[i];
+        if (i > 0)
+            path += '/';
+    }
     return path;
 }
 

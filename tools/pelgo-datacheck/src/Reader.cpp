@@ -1,11 +1,57 @@
 #include "Reader.h"
 
 #include "pelgo/Numbers.h"
+#include "pelgo/Text.h"
 
-#include <regex>
 #include <set>
 
 namespace pelgo::datacheck {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Spaces, tabs, line breaks and feeds around a number.
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isDigit(text[at]))
+        ++at;
+    return at;
+}
+
+std::size_t skipSpaces(std::string_view text, std::size_t at)
+{
+    while (at < text.size() && isSpace(text[at]))
+        ++at;
+    return at;
+}
+
+// Where "[sign](digits[.digits] | .digits)" starting at `at` ends; npos when
+// no number starts there. A plain scan: values of any length are read in
+// one pass and without recursion.
+std::size_t endOfNumber(std::string_view text, std::size_t at)
+{
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    std::size_t end = skipDigits(text, at);
+    bool digits = end > at;
+    if (end < text.size() && text[end] == '.') {
+        const std::size_t fraction = end + 1;
+        end = skipDigits(text, fraction);
+        digits = digits || end > fraction;
+    }
+    return digits ? end : std::string_view::npos;
+}
+
+} // namespace
 
 Reader::Reader(const Installation& installation, std::string fileName, Report& report)
     : file_(installation.xml(fileName)), display_(Installation::xmlPath(fileName)), report_(report)
@@ -62,10 +108,13 @@ std::optional<double> Reader::real(pugi::xml_node element, std::string_view attr
     if (!value)
         return std::nullopt;
     if (!isPlainNumber(*value)) {
-        problem(element, "\"" + *value + "\" is not a number with \".\" as decimal separator", attribute);
+        problem(element, quoted(*value) + " is not a number with \".\" as decimal separator", attribute);
         return std::nullopt;
     }
-    return parseLeadingReal(*value);
+    const std::optional<double> number = leadingReal(*value);
+    if (!number)
+        problem(element, quoted(*value) + " is beyond the range of a number", attribute);
+    return number;
 }
 
 std::optional<long> Reader::whole(pugi::xml_node element, std::string_view attribute, long min, long max) const
@@ -75,7 +124,7 @@ std::optional<long> Reader::whole(pugi::xml_node element, std::string_view attri
         return std::nullopt;
     const auto number = plainWhole(*value);
     if (!number) {
-        problem(element, "\"" + *value + "\" is not a whole number (read under the user's regional settings)",
+        problem(element, quoted(*value) + " is not a whole number (read under the user's regional settings)",
                 attribute);
         return std::nullopt;
     }
@@ -103,21 +152,43 @@ void checkTextList(const Reader& reader, pugi::xml_node parent, const char* attr
     for (const pugi::xml_node entry : reader.list(parent, what))
         if (const auto value = reader.text(entry, attribute))
             if (!seen.insert(*value).second)
-                reader.problem(entry, "\"" + *value + "\" is listed twice", attribute);
+                reader.problem(entry, quoted(*value) + " is listed twice", attribute);
 }
 
 bool isPlainNumber(std::string_view text)
 {
-    static const std::regex number(R"(\s*[+-]?(\d+(\.\d*)?|\.\d+)([eE][+-]?\d+)?\s*)");
-    return std::regex_match(text.begin(), text.end(), number);
+    std::size_t at = endOfNumber(text, skipSpaces(text, 0));
+    if (at == std::string_view::npos)
+        return false;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        std::size_t exponent = at + 1;
+        if (exponent < text.size() && (text[exponent] == '+' || text[exponent] == '-'))
+            ++exponent;
+        at = skipDigits(text, exponent);
+        if (at == exponent)
+            return false;
+    }
+    return skipSpaces(text, at) == text.size();
 }
 
 std::optional<long> plainWhole(std::string_view text)
 {
-    static const std::regex digits(R"([+-]?\d{1,9})");
-    if (!std::regex_match(text.begin(), text.end(), digits))
+    std::size_t at = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (!text.empty() && (text[0] == '+' || text[0] == '-'))
+        at = 1;
+    const std::size_t digits = text.size() - at;
+    if (digits < 1 || digits > 9 || skipDigits(text, at) != text.size())
         return std::nullopt;
-    return std::stol(std::string(text));
+    long value = 0;
+    for (; at < text.size(); ++at)
+        value = value * 10 + (text[at] - '0');
+    return negative ? -value : value;
+}
+
+std::string quoted(std::string_view value)
+{
+    return "\"" + excerpt(value) + "\"";
 }
 
 std::string show(double value)

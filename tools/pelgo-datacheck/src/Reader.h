@@ -56,6 +56,8 @@ void checkTextList(const Reader& reader, pugi::xml_node parent, const char* attr
 bool isPlainNumber(std::string_view text);
 // The whole number of a text of digits with an optional sign, else nullopt.
 std::optional<long> plainWhole(std::string_view text);
+// A value of a file in double quotes for a message, shortened when long.
+std::string quoted(std::string_view value);
 // Number text for messages ("7.5", "1000").
 std::string show(double value);
 

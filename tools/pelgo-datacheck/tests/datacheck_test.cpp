@@ -470,3 +470,113 @@ TEST(DataCheck, ProgramPrintsOneLinePerProblemAndFailsOnAny)
     EXPECT_EQ(first, "XML/Textos_pagina_pelgo.xml: does not load: file not found");
     fs::remove(output);
 }
+
+// A data folder made to crash its readers: pelgo-datacheck names the file and
+// the attribute or element in a line of sensible length, and exits 1.
+
+namespace {
+
+Mutation setLongAttribute(const char* file, const char* xpath, const char* attribute, std::string value)
+{
+    return [=](const FixtureCopy& copy) {
+        copy.edit(file, [&](pugi::xml_document& d) { at(d, xpath).attribute(attribute).set_value(value.c_str()); });
+    };
+}
+
+// The voltage drops file written as text, `head` before its root and
+// `inside` at the end of its root.
+Mutation writeVoltageDrops(std::string head, std::string inside)
+{
+    return [=](const FixtureCopy& copy) {
+        copy.write("XML/Queda_Tensao_Partida.xml",
+                   head + "<quedas><q0 vl_queda_tensao=\"1\" ds_queda_tensao=\"0\"/>"
+                          "<q5 vl_queda_tensao=\"0.9025\" ds_queda_tensao=\"5\"/>" +
+                       inside + "</quedas>");
+    };
+}
+
+std::string nested(std::size_t depth)
+{
+    std::string text;
+    text.reserve(depth * 7);
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "<x>";
+    for (std::size_t i = 0; i < depth; ++i)
+        text += "</x>";
+    return text;
+}
+
+} // namespace
+
+struct HostileCase {
+    const char* name;
+    Mutation plant;
+    const char* expected; // a line of the program's output
+};
+
+class HostileData : public ::testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileData, ProgramNamesTheFileAndDoesNotCrash)
+{
+    const HostileCase& c = GetParam();
+    const FixtureCopy copy;
+    c.plant(copy);
+    const std::string output = copy.folder() + "/output.txt";
+    const std::string command = std::string(PELGO_PROGRAM_DIR) + "/pelgo-datacheck '" + copy.folder() + "' > '" +
+                                output + "' 2>/dev/null";
+
+    const int status = std::system(command.c_str());
+
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::vector<std::string> lines;
+    std::ifstream in(output);
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_LT(line.size(), 1000u) << "a hostile value is not copied whole: " << line.substr(0, 200);
+        lines.push_back(line);
+    }
+    EXPECT_TRUE(anyLineHas(lines, c.expected)) << "expected: " << c.expected << "\ngot:\n" << joined(lines);
+}
+
+const HostileCase kHostileCases[] = {
+    {"NumberOf100000Digits",
+     setLongAttribute("Queda_Tensao_Partida.xml", "/*/q5", "vl_queda_tensao", "0." + std::string(100000, '5')),
+     "XML/Queda_Tensao_Partida.xml: q5 @vl_queda_tensao: holds 100002 characters; a value of a data file has at most "
+     "8192"},
+    {"TextStartingWith100000Digits",
+     setLongAttribute("Queda_Tensao_Partida.xml", "/*/q5", "ds_queda_tensao", std::string(100000, '2') + " %"),
+     "XML/Queda_Tensao_Partida.xml: q5 @ds_queda_tensao: holds 100002 characters"},
+    {"WordOf100000Letters",
+     setLongAttribute("Queda_Tensao_Partida.xml", "/*/q5", "vl_queda_tensao", std::string(100000, 'x')),
+     "q5 @vl_queda_tensao: \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\u2026\" is not a number"},
+    {"Nested200000Deep", writeVoltageDrops("", nested(200000)),
+     "XML/Queda_Tensao_Partida.xml: x/x/x/x/\u2026/x/x/x/x: nested 33 levels deep; data files nest at most 32"},
+    {"InternalEntity",
+     writeVoltageDrops("<!DOCTYPE quedas [<!ENTITY drop \"0.5\">]>",
+                       "<q10 vl_queda_tensao=\"&drop;\" ds_queda_tensao=\"10\"/>"),
+     "XML/Queda_Tensao_Partida.xml: q10 @vl_queda_tensao: \"&drop;\" is not a number"},
+    {"ExternalEntity",
+     writeVoltageDrops("<!DOCTYPE quedas [<!ENTITY pw SYSTEM \"file:///etc/passwd\">]>",
+                       "<q10 vl_queda_tensao=\"0.81\" ds_queda_tensao=\"&pw;\"/>"),
+     "XML/Queda_Tensao_Partida.xml: q10 @ds_queda_tensao: \"&pw;\" does not start with a number"},
+    {"NotANumber", setAttribute("Queda_Tensao_Partida.xml", "/*/q5", "vl_queda_tensao", "NaN"),
+     "XML/Queda_Tensao_Partida.xml: q5 @vl_queda_tensao: \"NaN\" is not a number"},
+    {"Infinity", setAttribute("Queda_Tensao_Partida.xml", "/*/q5", "vl_queda_tensao", "inf"),
+     "XML/Queda_Tensao_Partida.xml: q5 @vl_queda_tensao: \"inf\" is not a number"},
+    {"BeyondTheRange", setAttribute("Queda_Tensao_Partida.xml", "/*/q5", "vl_queda_tensao", "1e999"),
+     "XML/Queda_Tensao_Partida.xml: q5 @vl_queda_tensao: \"1e999\" is beyond the range of a number"},
+    {"HugeFile",
+     [](const FixtureCopy& c) { fs::resize_file(fs::path(c.folder()) / "XML" / "Tarvo.xml", 65u << 20); },
+     "XML/Tarvo.xml: does not load: larger than 64 MB"},
+    {"HelpPageWithALongLink",
+     [](const FixtureCopy& c) {
+         c.write("help/Ajuda_Etapa5_POR.htm", "<img src=\"" + std::string(100000, 'a') + "\">");
+     },
+     "help/Ajuda_Etapa5_POR.htm: refers to aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u2026, which "
+     "does not exist"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileData, ::testing::ValuesIn(kHostileCases),
+                         [](const ::testing::TestParamInfo<HostileCase>& info) {
+                             return std::string(info.param.name);
+                         });
