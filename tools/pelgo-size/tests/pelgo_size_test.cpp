@@ -222,7 +222,7 @@ TEST_F(PelgoSize, APedestalOfTheUsersOwnSizesAgain)
     const CaseResult refused = runCase(sizingCase);
     EXPECT_EQ(refused.outcome, Outcome::Invalid);
     EXPECT_EQ(refused.field, "pedestal");
-    EXPECT_EQ(refused.message, catalogueText("ENG", "CONSISTEETAPA7", "MF_MINIMOACEITAVEL") + " 43 %!");
+    EXPECT_EQ(refused.message, catalogueText("ENG", "CONSISTEETAPA7", "MF_MINIMOACEITAVEL") + " 43 %.");
 }
 
 TEST_F(PelgoSize, JsonHoldsTheWholeRecordAndBothMethods)
