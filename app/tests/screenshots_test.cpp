@@ -278,7 +278,7 @@ private slots:
         texts.CarregaXML(mdi.pelgo().Idioma(), "ETAPA6");
         ramp.available = false;
         ramp.savingsAvailable = false;
-        ramp.model = texts.GetTextosPelgo("NAODISPONIVEL");
+        ramp.model = texts.GetTextosPelgo("MODELONAODISPONIVEL");
         ramp.modelTarvo06.clear();
         results->showResults(ramp, limit);
         save(&mdi, QStringLiteral("12_step6_ramp_not_available_%1").arg(language));
