@@ -341,6 +341,14 @@ private slots:
                 mdi.router().route();
                 settle();
                 save(&mdi, QStringLiteral("step%1_%2").arg(step).arg(suffix));
+#ifndef PELGO_SANITIZED
+                // The settings screens' printable page, as Print shows it.
+                if (step == 9 || step == 10) {
+                    const QString page = QString::fromStdString(pelgo::wizard::printablePagePath().string());
+                    QCOMPARE(writePictureOfPage(page, folder + QStringLiteral("/step%1_page_%2.png").arg(step).arg(suffix)),
+                             QString());
+                }
+#endif
                 mdi.router().unload(step);
                 settle();
             };

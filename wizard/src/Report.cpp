@@ -105,18 +105,18 @@ constexpr const char* kFloatingLabelFont = "Verdana, bold, 14";
 constexpr const char* kTable645 = "width='645' bordercolordark='#000000' align='center'";
 
 // The style sheet's first rules keep the link look of earlier pages; the rest
-// make the tables print as thin ruled boxes, show the charts' drawings in
-// place of the applets and start each graph page on a new sheet.
-constexpr const char* kStyle =
+// make the tables print as thin ruled boxes, draw the fonts the tags name
+// (kPrintableFonts, between the two parts), keep the page number on one
+// line, show the charts' drawings in place of the applets and start each
+// graph page on a new sheet.
+constexpr const char* kStyleStart =
     "<style type='text/css'> <!-- "
     "a { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000}"
     " a.hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000}"
     " body, td { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000}"
     " table[border='1'] { border-collapse: collapse; border: 1px solid #000000}"
-    " table[border='1'] > tbody > tr > td { border: 1px solid #000000}"
-    " font[face='Arial'] { font-family: Arial, Helvetica, 'Liberation Sans', 'DejaVu Sans', sans-serif}"
-    " font[face='Verdana'] { font-family: Verdana, 'DejaVu Sans', Arial, Helvetica, sans-serif}"
-    " font[size='6'] { font-size: 26px; white-space: nowrap}"
+    " table[border='1'] > tbody > tr > td { border: 1px solid #000000}";
+constexpr const char* kStyleEnd =
     " td.canto { white-space: nowrap}"
     " applet { display: inline-block; vertical-align: top}"
     " applet param { display: none}"
@@ -265,7 +265,9 @@ private:
     {
         out_ += "<html><head><title>" + esc(r_.Titulo()) + "</title>";
         out_ += "<meta charset='utf-8'>";
-        out_ += kStyle;
+        out_ += kStyleStart;
+        out_ += kPrintableFonts;
+        out_ += kStyleEnd;
         out_ += "</head>";
         out_ += kScript;
     }

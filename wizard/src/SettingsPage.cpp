@@ -94,7 +94,7 @@ std::string settingsPage(const DeviceSettings& settings, const std::string& titl
     line("<head>");
     line("<title>" + htmlEscape(title) + "</title>");
     line("<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; "
-         "font-size: 12px; color: #000000 }</style>");
+         "font-size: 12px; color: #000000 }" + std::string(kPrintableFonts) + "</style>");
     line("</head>");
     line("<body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0'>");
     line(printTable(settings.printText));

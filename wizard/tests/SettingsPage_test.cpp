@@ -66,7 +66,7 @@ std::string fileText(const fs::path& path)
 const char* const kExpectedPage = R"(<html>
 <head>
 <title>Pelgo</title>
-<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000 }</style>
+<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000 }FONTS</style>
 </head>
 <body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0'>
 <table border='0' cellspacing='0' cellpadding='0' width='645' align=center><tr><td align='center'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='5'><br><b><a href='javascript:window.print( );'>Print</a></b><br><img src='../imagens/spacer.gif' width='5' height='5'><br></font></td></tr></table>
@@ -96,6 +96,7 @@ const char* const kExpectedPage = R"(<html>
 std::string expectedPage()
 {
     std::string page = kExpectedPage;
+    page.replace(page.find("FONTS"), 5, kPrintableFonts);
     page.replace(page.find("PRODUCT"), 7, productHeader());
     return page;
 }
