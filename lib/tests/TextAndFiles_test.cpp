@@ -76,6 +76,7 @@ TEST(FillPlaces, PutsEachValueInItsPlace)
         {"100 % of %1", {"In"}, "100 % of In"}, // a percent sign is no place
         {"ends with %", {"x"}, "ends with %"},
         {"no places", {"x"}, "no places"},
+        {"%1 and %2", {"%2", "b"}, "%2 and b"}, // a value is never read for places
     };
     for (const auto& c : cases)
         EXPECT_EQ(fillPlaces(c.text, c.values), c.filled) << c.text;
