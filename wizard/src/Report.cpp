@@ -371,7 +371,7 @@ private:
               {{t("ETAPA1", "TTIPOMOTORL"), esc(r_.TipoMotor())},
                {t("IMPRESSAO_PELGO", "TPOTENCIA"), esc(r_.PotenciaNominal())},
                {t("ETAPA1", "TTENSAONOMINAL"), text(std::int32_t{r_.TensaoNominal()}), "&nbsp;V"},
-               {t("IMPRESSAO_PELGO", "TFREQUENCIA"), text(std::int32_t{r_.Frequencia()}), " &nbsp;Hz"},
+               {t("IMPRESSAO_PELGO", "TFREQUENCIA"), text(std::int32_t{r_.Frequencia()}), "&nbsp;Hz"},
                {t("ETAPA1", "TNUMEROPOLOS"), text(std::int32_t{r_.Polaridade()})},
                {t("ETAPA2", "TFATORSERVICO"), text(r_.FatorServico())},
                {t("ETAPA2", "TCORRENTENOMINAL"), text(r_.CorrenteNominal()), "&nbsp;A"},

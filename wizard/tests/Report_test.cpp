@@ -140,7 +140,7 @@ TEST_F(ReportTest, SettingItemsCarryTheirUnitFragments)
         "Weight:&nbsp;<font color='#3058e4'>7,5&nbsp;kg</font> </font>",
         "Height:&nbsp;<font color='#3058e4'>310&nbsp;mm</font><br>",
         // the frequency and the supply voltage have their own spacing
-        "Frequency:&nbsp;<font color='#3058e4'>50 &nbsp;Hz</font><br>",
+        "Frequency:&nbsp;<font color='#3058e4'>50&nbsp;Hz</font><br>",
         "Three-phase supply voltage:&nbsp;<font color='#3058e4'>400 V</font><br>",
         // no unit
         "Number of poles:&nbsp;<font color='#3058e4'>4</font><br>",

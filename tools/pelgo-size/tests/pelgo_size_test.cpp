@@ -257,6 +257,24 @@ TEST_F(PelgoSize, TextLooksLikeTheResultsScreen)
     }
 }
 
+// A 1.1 kW motor has a voltage-ramp model only. The text, like paper, has no
+// Help to point to: the missing model is said plainly in the case's language.
+TEST_F(PelgoSize, TextSaysPlainlyThatAMethodHasNoModel)
+{
+    const CaseResult result = runCase(
+        {{"language", "ESP"}, {"market", "IEC"}, {"motor", {{"power", 1.1}}}, {"load", {{"starts_per_hour", 4}}}});
+    ASSERT_EQ(result.outcome, Outcome::Sized) << errorText(result);
+    ASSERT_TRUE(result.ramp.available);
+    ASSERT_FALSE(result.currentLimit.available);
+    const std::string text = resultText(result);
+    EXPECT_NE(text.find("    Modelo: " + result.ramp.model + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    Modelo: " + catalogueText("ESP", "ETAPA6", "NENHUMMODELO") + "\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Ayuda"), std::string::npos) << text;
+    // The data keeps the engine's own text for the method.
+    EXPECT_EQ(resultJson(result)["results"]["current_limit"]["model"], result.currentLimit.model);
+}
+
 // A 100 hp 2-pole NEMA design B motor driving a pump: NEMA MG 10 allows it
 // 2.6 starts an hour.
 json nemaPump(int startsPerHour)
