@@ -12,6 +12,11 @@ namespace pelgo::app {
 inline QString qs(const std::string& text) { return QString::fromStdString(text); }
 inline std::string ss(const QString& text) { return text.toStdString(); }
 
+// The prompt of the language choice in Portuguese, English and Spanish, shown
+// together before any language is active (the wizard and the updater).
+inline constexpr const char* kLanguagePrompts[] = {"Selecione o idioma", "Choose your language",
+                                                   "Seleccione el idioma"};
+
 // <program folder>/<folder>/<name>, for Imagens/ and help/.
 QString installedFile(const QString& folder, const QString& name);
 

@@ -3,6 +3,9 @@
 #include "AppText.h"
 #include "SizingDocument.h"
 
+#include "pelgo/DataError.h"
+#include "pelgo/wizard/Etapa6.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -58,9 +61,21 @@ QString loadOf(const size::Sizing& sizing)
     return qs(textOf(at(sizing.sizingCase, {"load", "type"})));
 }
 
-QString modelOf(const size::Sizing& sizing, const char* method)
+// The model the results name. A missing model is told in today's language
+// (the stored text is in the language of the last sizing and points to a
+// Help the list has not).
+QString modelOf(const size::Sizing& sizing, const char* method, const QString& language)
 {
-    return qs(textOf(at(sizing.results, {"results", method, "model"})));
+    const json& result = at(sizing.results, {"results", method});
+    const std::string model = textOf(at(result, {"model"}));
+    const json& available = at(result, {"available"});
+    if (!available.is_boolean() || available.get<bool>())
+        return qs(model);
+    try {
+        return qs(wizard::modelOnPaper(ss(language.isEmpty() ? QStringLiteral("ENG") : language), false, model));
+    } catch (const DataError&) {
+        return qs(model);
+    }
 }
 
 } // namespace
@@ -141,7 +156,8 @@ void ProjectList::refill()
     for (int row = 0; row < table_->rowCount(); ++row) {
         const size::Sizing& sizing = sizings[static_cast<std::size_t>(row)];
         const QStringList cells{qs(sizing.name), motorOf(sizing.sizingCase), loadOf(sizing),
-                                modelOf(sizing, "voltage_ramp"), modelOf(sizing, "current_limit")};
+                                modelOf(sizing, "voltage_ramp", document_.textLanguage()),
+                                modelOf(sizing, "current_limit", document_.textLanguage())};
         for (int column = 0; column < cells.size(); ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -15,6 +15,8 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace pelgo::app {
 
 namespace {
@@ -27,6 +29,9 @@ constexpr int kBodyTopTwips = 1875;
 constexpr int kTitleY = 1920;
 constexpr int kHeadingY = 2520;
 const char* const kHeadingColour = "#1f5f8b";
+const char* const kNoteColour = "#6b7785";
+constexpr int kCardMargin = 10;   // pixels between a card's edge and its text
+constexpr int kNoteGap = 360;     // twips from a column's last line to its note
 
 QPoint bodyPixels(int xTwips, int yTwips)
 {
@@ -119,38 +124,41 @@ void SettingsScreen::fillScreen()
     setTextColour(title, QColor(QLatin1String(kHeadingColour)));
     title->adjustSize();
 
-    addColumnCards();
-    showColumn(settings_.voltageRamp, false);
-    showColumn(settings_.currentLimit, true);
+    const int bottom = std::max(showColumn(settings_.voltageRamp, false), showColumn(settings_.currentLimit, true));
+    addColumnCards(bottom);
 
     setPicture(button(QStringLiteral("imgbtVoltar")), settings_.btVoltar);
     setPicture(button(QStringLiteral("imgbtImprimir")), settings_.btImprimir);
     writePrintablePage();
 }
 
-void SettingsScreen::addColumnCards()
+QRect SettingsScreen::cardPlace(bool right, int bottom) const
+{
+    const int top = bodyPixels(0, kHeadingY).y() - kCardMargin;
+    const int left = bodyPixels(columnX(false), 0).x() - kCardMargin;
+    const int middle = bodyPixels(columnX(true), 0).x() - kCardMargin;
+    if (right)
+        return QRect(middle, top, body()->width() - middle, bottom + kCardMargin - top);
+    return QRect(left, top, middle - left - kCardMargin, bottom + kCardMargin - top);
+}
+
+void SettingsScreen::addColumnCards(int bottom)
 {
     // One white card behind each column, both as high as the longer one.
-    constexpr int kMargin = 10;
-    const int top = bodyPixels(0, kHeadingY).y() - kMargin;
-    const int bottom = bodyPixels(0, numberedRowY(SettingRow::ServiceFactor)).y() + 16 + kMargin;
-    const int left = bodyPixels(columnX(false), 0).x() - kMargin;
-    const int middle = bodyPixels(columnX(true), 0).x() - kMargin;
-    const int right = body()->width();
-    const QRect places[] = {QRect(left, top, middle - left - kMargin, bottom - top),
-                            QRect(middle, top, right - middle, bottom - top)};
     const char* const names[] = {"fraRampaTensao", "fraLimitacaoCorrente"};
     for (int i = 0; i < 2; ++i) {
         auto* card = new QFrame(body());
         card->setObjectName(QLatin1String(names[i]));
         card->setProperty("card", true);
-        card->setGeometry(places[i]);
+        card->setGeometry(cardPlace(i == 1, bottom));
+        card->lower();
     }
 }
 
-void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
+int SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
 {
     const int x = columnX(right);
+    int bottom = 0;
     if (!column.headingControl.empty()) {
         auto* heading = label(column.headingControl, column.heading, x, kHeadingY);
         heading->setFont(wizardFont(9.75, true));
@@ -169,11 +177,25 @@ void SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right
         auto* caption = label(line.captionControl, line.caption + ": ", x, y);
         caption->setFont(wizardFont(8.25, true));
         caption->adjustSize();
-        auto* value = label(line.valueControl, line.value, x, y);
+        auto* value = label(line.valueControl, line.shown(), x, y);
         value->setFont(wizardFont(8.25, false));
         value->move(caption->x() + caption->width(), caption->y());
         value->adjustSize();
+        bottom = std::max(bottom, caption->geometry().bottom());
     }
+    if (!column.note.empty()) {
+        // Below the column's last line, wrapped within its card.
+        const int lastY = column.lines.empty() ? kHeadingY : rowY(column.lines.back().row, right);
+        auto* note = label(column.noteControl, column.note, x, lastY + kNoteGap);
+        note->setFont(wizardFont(7.5, false, true));
+        setTextColour(note, QColor(QLatin1String(kNoteColour)));
+        note->setWordWrap(true);
+        const QRect card = cardPlace(right, 0);
+        note->setFixedWidth(card.right() - kCardMargin - note->x());
+        note->setFixedHeight(note->heightForWidth(note->width()));
+        bottom = std::max(bottom, note->geometry().bottom());
+    }
+    return bottom;
 }
 
 void SettingsScreen::writePrintablePage()

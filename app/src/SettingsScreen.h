@@ -40,8 +40,11 @@ private:
     int columnX(bool right) const;
     int rowY(wizard::SettingRow row, bool right) const;
 
-    void addColumnCards();
-    void showColumn(const wizard::SettingsColumn& column, bool right);
+    // The card behind a column whose text ends at `bottom` (body pixels).
+    QRect cardPlace(bool right, int bottom) const;
+    void addColumnCards(int bottom);
+    // Shows a column's lines and note; returns where its text ends (body pixels).
+    int showColumn(const wizard::SettingsColumn& column, bool right);
     QLabel* label(const std::string& objectName, const std::string& text, int xTwips, int yTwips);
     void writePrintablePage();
 

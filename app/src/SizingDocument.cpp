@@ -10,6 +10,7 @@
 #include "frmMDI.h"
 
 #include "pelgo/clsPelgo.h"
+#include "pelgo/wizard/Product.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -104,11 +105,6 @@ int enterStep(SizingDocument& document, frmMDI& mdi, int number, const json& siz
     }
 }
 
-std::string programVersion()
-{
-    return PELGO_VERSION;
-}
-
 } // namespace
 
 void SizingDocument::setPathChooser(PathChooser chooser) { pathChooser() = std::move(chooser); }
@@ -123,6 +119,11 @@ SizingDocument::SizingDocument(frmMDI& mdi)
         if (number == kResultsStep)
             stoppedAtStep_ = false;
     });
+}
+
+QString SizingDocument::textLanguage() const
+{
+    return mdi_.textLanguage();
 }
 
 QString SizingDocument::text(const char* tag, const QString& fallback) const
@@ -541,7 +542,7 @@ bool SizingDocument::saveTo(const QString& path)
     size::SizingFile saved = file_;
     const int savedIndex = index_;
     storeCurrent();
-    const std::string error = size::writeSizingFile(ss(path).c_str(), file_, programVersion());
+    const std::string error = size::writeSizingFile(ss(path).c_str(), file_, wizard::productVersion());
     if (!error.empty()) {
         file_ = std::move(saved);
         index_ = savedIndex;

@@ -88,6 +88,8 @@ public:
     void refreshCaption();
 
     QString text(const char* tag, const QString& fallback) const;
+    // The language the wizard's texts are shown in.
+    QString textLanguage() const;
 
 private:
     bool sizingStarted() const;

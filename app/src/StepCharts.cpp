@@ -31,11 +31,12 @@ ChartFrame smallChart(std::vector<QString> legends, std::int32_t left)
 
 } // namespace
 
-void drawMotorCurves(PictureBox& box, const std::optional<wizard::MotorCurves>& curves)
+void drawMotorCurves(PictureBox& box, const QString& torqueLegend, const QString& currentLegend,
+                     const std::optional<wizard::MotorCurves>& curves)
 {
     ChartSurface surface = box.surface();
     bool error = false;
-    DesenhaGrafico(surface, smallChart({QStringLiteral("C/Cn"), QStringLiteral("I/In")}, -12), error);
+    DesenhaGrafico(surface, smallChart({torqueLegend, currentLegend}, -12), error);
     DesenhaEscalaY(surface, {0, 2, 4, 6}, true);
     DesenhaEscalaY(surface, {0, 2, 4, 6, 8, 10}, false);
     if (!curves)

@@ -16,7 +16,9 @@ namespace pelgo::app {
 
 class PictureBox;
 
-void drawMotorCurves(PictureBox& box, const std::optional<wizard::MotorCurves>& curves);
+// `torqueLegend` and `currentLegend` are the language's symbols ("T/Tn", "I/In").
+void drawMotorCurves(PictureBox& box, const QString& torqueLegend, const QString& currentLegend,
+                     const std::optional<wizard::MotorCurves>& curves);
 void drawLoadCurve(PictureBox& box, const QString& legend, const wizard::LoadChart& chart);
 
 } // namespace pelgo::app

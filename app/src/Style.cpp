@@ -180,8 +180,9 @@ std::optional<LabelLook> labelLook(const QLabel* label)
         return LabelLook{colour::faint};
     if (name == QLatin1String("lblTMensagem"))
         return LabelLook{colour::muted, 0, true};
+    // A prompt asks for a choice; it is no warning.
     if (flag(label, "prompt"))
-        return LabelLook{colour::alert, 9.75, true};
+        return LabelLook{colour::heading, 9.75, true};
     if (flag(label, "heading"))
         return LabelLook{colour::heading, 12.75, true, true};
     if (flag(label, "subheading"))

@@ -1,6 +1,7 @@
 #include "WizardScreen.h"
 
 #include "pelgo/wizard/DataFiles.h"
+#include "pelgo/wizard/Product.h"
 
 #include "AppText.h"
 #include "ImageButton.h"
@@ -42,7 +43,6 @@ constexpr QRect kMessageBox(48, 447, 678, 40);
 constexpr QRect kButtonFrame(48, 494, 678, 37);
 constexpr int kRegisGap = 2;
 
-const char* const kSubTitle = "[ Soft-Starter ]             Pelgo CD 1.3";
 
 QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
 {
@@ -108,7 +108,7 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
     lblregis_->setObjectName(QStringLiteral("lblregis"));
     lblregis_->setFont(wizardFont(6.75, false));
     lblregis_->adjustSize();
-    lblSubPelgo_ = new QLabel(QString::fromUtf8(kSubTitle), fraSubTitulo_);
+    lblSubPelgo_ = new QLabel(QStringLiteral("[ Soft-Starter ]             ") + qs(wizard::productName()), fraSubTitulo_);
     lblSubPelgo_->setObjectName(QStringLiteral("lblSubPelgo"));
     lblSubPelgo_->setFont(wizardFont(9.75, true));
     lblSubPelgo_->adjustSize();

@@ -46,7 +46,7 @@ QTextEdit* explanation(QWidget* parent, const char* name, const QRect& geometry)
 
 } // namespace
 
-frmCalculoEconomia::frmCalculoEconomia(QWidget* owner, const QString& language)
+frmCalculoEconomia::frmCalculoEconomia(QWidget* owner, const QString& language, const QString& market)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       rtfEconomiaExplicat1_(explanation(this, "rtfEconomiaExplicat1", QRect(48, 40, 433, 80))),
       rtfEconomiaExplicat2_(explanation(this, "rtfEconomiaExplicat2", QRect(48, 132, 425, 52))),
@@ -82,7 +82,6 @@ frmCalculoEconomia::frmCalculoEconomia(QWidget* owner, const QString& language)
         connect(entries[row], &QLineEdit::returnPressed, this, &frmCalculoEconomia::calcular);
     }
     findChild<QLabel*>(QStringLiteral("lblTUnidadeHoras"))->setText(QStringLiteral("h"));
-    findChild<QLabel*>(QStringLiteral("lblTUnidadeValor"))->hide();
 
     imgbtCalcular_->setObjectName(QStringLiteral("imgbtCalcular"));
     imgbtCalcular_->setGeometry(204, kFirstRow + 3 * kRowStep + 6, 110, 29);
@@ -91,7 +90,8 @@ frmCalculoEconomia::frmCalculoEconomia(QWidget* owner, const QString& language)
     const int messageTop = imgbtCalcular_->geometry().bottom() + 14;
     lblTValoresInvalidos_->setAlignment(Qt::AlignCenter);
     lblTValoresInvalidos_->setWordWrap(true);
-    lblTValoresInvalidos_->setGeometry(48, messageTop, 423, 34);
+    // Three lines: the message names the accepted range of every field.
+    lblTValoresInvalidos_->setGeometry(48, messageTop, 423, 52);
     lblResultado_->setGeometry(48, messageTop, 423, 24);
     lblTEconomiaAnualKwh_->setGeometry(48, messageTop + 32, 240, 20);
     lblTEconomiaAnualValor_->setGeometry(48, messageTop + 54, 240, 20);
@@ -103,7 +103,7 @@ frmCalculoEconomia::frmCalculoEconomia(QWidget* owner, const QString& language)
     showResult(false);
 
     try {
-        saving_ = std::make_unique<wizard::EnergySaving>(ss(language));
+        saving_ = std::make_unique<wizard::EnergySaving>(ss(language), ss(market));
         if (saving_->Inicia() != 0) {
             mostraMensagem(owner, QStringLiteral("err: %1").arg(saving_->Inicia()));
             return;

@@ -28,7 +28,7 @@ class frmCalculoEconomia : public QDialog {
 public:
     // Loads the texts of the language; when they cannot be read the user is
     // told and loaded() is false.
-    frmCalculoEconomia(QWidget* owner, const QString& language);
+    frmCalculoEconomia(QWidget* owner, const QString& language, const QString& market);
     ~frmCalculoEconomia() override;
 
     bool loaded() const { return loaded_; }

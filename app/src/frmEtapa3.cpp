@@ -5,6 +5,7 @@
 #include "StepCharts.h"
 
 #include "pelgo/wizard/Fields.h"
+#include "pelgo/wizard/Symbols.h"
 
 namespace pelgo::app {
 
@@ -96,7 +97,10 @@ void frmEtapa3::bind()
         b.onLeave(txtIIN_[i], [] {});
     }
     connect(imgbtEstimar_, &QAbstractButton::clicked, this, [this, estimate] { binding().run(estimate); });
-    b.onRefresh([this] { drawMotorCurves(*Picture1_, step().chartCurves()); });
+    const wizard::RatioSymbols symbols = wizard::RatioSymbols::of(step().language());
+    b.onRefresh([this, torque = qs(symbols.torque), current = qs(symbols.current)] {
+        drawMotorCurves(*Picture1_, torque, current, step().chartCurves());
+    });
 }
 
 } // namespace pelgo::app

@@ -3,6 +3,8 @@
 #include "PictureBox.h"
 #include "StepCharts.h"
 
+#include "pelgo/wizard/Symbols.h"
+
 #include <QTextEdit>
 
 namespace pelgo::app {
@@ -36,7 +38,8 @@ frmEtapa4::frmEtapa4(frmMDI& mdi, int number)
     addFixedLabel(QStringLiteral("%"), 4800, 4350);
 
     addFixedLabel(QStringLiteral("n(%)"), 720, 4950)->setObjectName(QStringLiteral("Label2(15)"));
-    addFixedLabel(QStringLiteral("C(%)"), 720, 5280)->setObjectName(QStringLiteral("Label2(14)"));
+    // The load torque's symbol in the language, set when the texts are read.
+    addFixedLabel(QString(), 720, 5280, kPointsLeft - 720)->setObjectName(QStringLiteral("Label2(14)"));
     for (int k = 0; k < wizard::kSpeedPoints; ++k) {
         const int left = kPointsLeft + k * kPointStep;
         QLabel* speed = addFixedLabel(QString::number(10 * k), left, 4950, kPointWidth);
@@ -67,6 +70,7 @@ void frmEtapa4::bind()
     setCaption(QStringLiteral("lblTIntervaloEntrePartidas"), texts.TIntervaloEntrePartidas());
     setCaption(QStringLiteral("lblTFatorUtilizacao"), texts.TFatorUtilizacao());
     setCaption(QStringLiteral("lblTextoEtapa4"), texts.TextoEtapa4());
+    setCaption(QStringLiteral("Label2(14)"), wizard::RatioSymbols::of(step().language()).loadTorque);
 
     auto& s = step();
     Binding& b = binding();

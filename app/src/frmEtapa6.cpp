@@ -191,9 +191,17 @@ void frmEtapa6::showResults(const wizard::MethodResult& ramp, const wizard::Meth
 void frmEtapa6::showSection(int index, const wizard::MethodResult& result)
 {
     Section& s = sections_[index];
+    s.model->setWordWrap(false);
     setSizedText(s.model, qs(result.model));
     s.model->setToolTip(qs(result.reference));
     placeAfter(s.modelCaption, s.model);
+    // Without a model the label holds a sentence, not a designation: it
+    // wraps in the room the card's buttons leave.
+    const int room = s.graphs->x() - kPadding / 2 - s.model->x();
+    if (!result.available && s.model->width() > room) {
+        s.model->setWordWrap(true);
+        s.model->resize(room, s.model->heightForWidth(room));
+    }
     setSizedText(s.modelTarvo06, qs(result.modelTarvo06));
     s.modelTarvo06->setToolTip(qs(result.referenceTarvo06));
     s.modelTarvo06->move(s.model->x(), s.model->y() + s.model->height());
@@ -301,7 +309,7 @@ void frmEtapa6::openWarnings()
 void frmEtapa6::openEnergySaving(int index)
 {
     if (!energySaving_)
-        energySaving_ = new frmCalculoEconomia(this, qs(pelgo().Idioma()));
+        energySaving_ = new frmCalculoEconomia(this, qs(pelgo().Idioma()), qs(pelgo().Mercado()));
     if (!energySaving_->loaded())
         return;
     energySaving_->setDiferencaPotenciaDissipada(powerDifference_[index]);

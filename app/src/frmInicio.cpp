@@ -43,9 +43,9 @@ frmInicio::frmInicio(frmMDI& mdi, int number)
     column->setContentsMargins(32, 24, 32, 24);
     column->setSpacing(2);
     // The prompt in the three languages, readable before any language is active.
-    column->addWidget(prompt(card, "Label1", "Selecione o idioma!"));
-    column->addWidget(prompt(card, "Label3", "Select language!"));
-    column->addWidget(prompt(card, "Label4", "¡Seleccione el idioma!"));
+    column->addWidget(prompt(card, "Label1", kLanguagePrompts[0]));
+    column->addWidget(prompt(card, "Label3", kLanguagePrompts[1]));
+    column->addWidget(prompt(card, "Label4", kLanguagePrompts[2]));
     column->addSpacing(20);
 
     auto* grid = new QGridLayout;

@@ -120,7 +120,7 @@ private slots:
         const double greatest = pelgo::regionalValue(ratio.substr(0, ratio.size() - 3)) * 100;
         QTest::newRow("pedestal below the least")
             << 7 << shown(pedestal - 1)
-            << qs(catalogueText("CONSISTEETAPA7", "MF_MINIMOACEITAVEL") + " ") + shown(pedestal) + " %!";
+            << qs(catalogueText("CONSISTEETAPA7", "MF_MINIMOACEITAVEL") + " ") + shown(pedestal) + " %.";
         QTest::newRow("pedestal above 99")
             << 7 << QStringLiteral("99.5") << qs(catalogueText("CONSISTEETAPA7", "MF_MAXIMOACEITAVEL90"));
         QTest::newRow("pedestal not a number")
@@ -129,10 +129,10 @@ private slots:
             << 7 << QString() << qs(catalogueText("CONSISTEETAPA7", "MP_NOVOPEDESTALTENSAO"));
         QTest::newRow("limit below the least")
             << 8 << shown(limit - 1)
-            << qs(catalogueText("CONSISTEETAPA8", "MF_MINIMOACEITAVEL") + " ") + shown(limit) + " %!";
+            << qs(catalogueText("CONSISTEETAPA8", "MF_MINIMOACEITAVEL") + " ") + shown(limit) + " %.";
         QTest::newRow("limit above the locked-rotor current")
             << 8 << shown(greatest + 1)
-            << qs(catalogueText("CONSISTEETAPA8", "MF_MAXIMOACEITAVEL") + " ") + shown(greatest) + " %!";
+            << qs(catalogueText("CONSISTEETAPA8", "MF_MAXIMOACEITAVEL") + " ") + shown(greatest) + " %.";
     }
 
     void refusedValuesStayWithTheirMessage()
@@ -233,7 +233,7 @@ private slots:
         QFETCH(QString, days);
         QFETCH(QString, price);
         QFETCH(QString, refused);
-        frmCalculoEconomia dialog(nullptr, QStringLiteral("ENG"));
+        frmCalculoEconomia dialog(nullptr, QStringLiteral("ENG"), QStringLiteral("U"));
         QVERIFY(dialog.loaded());
         dialog.setDiferencaPotenciaDissipada(0.208);
         dialog.show();

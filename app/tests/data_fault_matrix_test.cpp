@@ -387,7 +387,7 @@ Walk walkToSettings()
                 walk.results = record.dump();
                 // The energy-saving dialog reads texts of its own (its link shows only
                 // where a second device line is offered, not for this motor).
-                frmCalculoEconomia saving(wizard.screen(6), kLanguage);
+                frmCalculoEconomia saving(wizard.screen(6), kLanguage, kMarket);
                 // The report page, as the report screen writes it before its browser shows it.
                 try {
                     const std::string failure =

@@ -72,7 +72,7 @@ private slots:
         QCOMPARE(market(), QStringLiteral("U"));
         QCOMPARE(picture(inicio(), "imgbtAvancar"), QStringLiteral("bt_avancar_eng.png"));
         // The prompt in three languages is there before any choice.
-        QCOMPARE(caption("Label3"), QStringLiteral("Select language!"));
+        QCOMPARE(caption("Label3"), QStringLiteral("Choose your language"));
     }
 
     void changingTheLanguageSwitchesEverythingAtOnce()

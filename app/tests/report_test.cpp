@@ -165,18 +165,23 @@ private slots:
             " return [r.left, r.top, r.width, r.height]; })()")).toList();
         QCOMPARE(box.size(), 4);
         QCOMPARE(box[2].toInt(), 240);
-        const QImage shot = report()->browser()->grab().toImage();
         const QRect chart(box[0].toInt(), box[1].toInt(), box[2].toInt(), box[3].toInt());
-        QVERIFY2(shot.rect().contains(chart), "the motor chart shows without scrolling");
+        QVERIFY2(report()->browser()->rect().contains(chart), "the motor chart shows without scrolling");
         int blue = 0, red = 0, background = 0;
-        for (int y = chart.top(); y <= chart.bottom(); ++y)
-            for (int x = chart.left(); x <= chart.right(); ++x) {
-                const QColor c = shot.pixelColor(x, y);
-                blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
-                red += c.red() > 200 && c.blue() < 80 && c.green() < 80;
-                background += c == QColor(0xE1, 0xF2, 0xFF);
-            }
-        QVERIFY2(blue > 100, qPrintable(QStringLiteral("blue pixels: %1").arg(blue)));
+        const auto countColours = [&] {
+            const QImage shot = report()->browser()->grab().toImage();
+            blue = red = background = 0;
+            for (int y = chart.top(); y <= chart.bottom(); ++y)
+                for (int x = chart.left(); x <= chart.right(); ++x) {
+                    const QColor c = shot.pixelColor(x, y);
+                    blue += c.blue() > 200 && c.red() < 80 && c.green() < 80;
+                    red += c.red() > 200 && c.blue() < 80 && c.green() < 80;
+                    background += c == QColor(0xE1, 0xF2, 0xFF);
+                }
+            return blue > 100;
+        };
+        // A loaded page may be painted a moment later on a busy machine.
+        QVERIFY2(QTest::qWaitFor(countColours, 10000), qPrintable(QStringLiteral("blue pixels: %1").arg(blue)));
         QVERIFY2(red > 100, qPrintable(QStringLiteral("red pixels: %1").arg(red)));
         QVERIFY2(background > 1000, qPrintable(QStringLiteral("background pixels: %1").arg(background)));
     }
@@ -220,7 +225,9 @@ private slots:
         });
         QSignalSpy printed(report(), &frmImpressaoPelgo::printed);
         report()->printPage();
-        QVERIFY(printed.wait(30000));
+        // Three sheets drawn at the printer's resolution: a machine busy with
+        // other tests can need more than half a minute for them.
+        QVERIFY(printed.wait(120000));
         QVERIFY(printed.first().first().toBool());
         QVERIFY(QFile(file).size() > 0);
     }

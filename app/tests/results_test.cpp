@@ -190,7 +190,7 @@ private slots:
             if (!available) {
                 method->available = false;
                 method->savingsAvailable = false;
-                method->model = texts.GetTextosPelgo("NAODISPONIVEL");
+                method->model = texts.GetTextosPelgo("MODELONAODISPONIVEL");
                 method->modelTarvo06.clear();
             }
         }
@@ -204,9 +204,16 @@ private slots:
         // Another setting can always be asked for.
         QVERIFY(!screen->findChild<ImageButton*>(QStringLiteral("imgbtRed(0)"))->isHidden());
         QVERIFY(!screen->findChild<ImageButton*>(QStringLiteral("imgbtRed(1)"))->isHidden());
-        const QString notAvailable = qs(texts.GetTextosPelgo("NAODISPONIVEL"));
+        const QString notAvailable = qs(texts.GetTextosPelgo("MODELONAODISPONIVEL"));
         QCOMPARE(label(screen, QStringLiteral("lblModelo(0)"))->text() == notAvailable, !rampAvailable);
         QCOMPARE(label(screen, QStringLiteral("lblModelo(1)"))->text() == notAvailable, !limitAvailable);
+        // The not-available sentence is shown whole, clear of the card's buttons.
+        for (int i = 0; i < 2; ++i) {
+            QLabel* model = label(screen, QStringLiteral("lblModelo(%1)").arg(i));
+            const auto* red = screen->findChild<ImageButton*>(QStringLiteral("imgbtRed(%1)").arg(i));
+            QVERIFY2(model->geometry().right() < red->geometry().left(), qPrintable(model->text()));
+            QVERIFY(model->height() >= (model->wordWrap() ? model->heightForWidth(model->width()) : model->sizeHint().height()));
+        }
     }
 
     void failedSizingShowsTheDialogAndGoesToStepOne()

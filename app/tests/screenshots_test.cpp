@@ -278,7 +278,7 @@ private slots:
         texts.CarregaXML(mdi.pelgo().Idioma(), "ETAPA6");
         ramp.available = false;
         ramp.savingsAvailable = false;
-        ramp.model = texts.GetTextosPelgo("NAODISPONIVEL");
+        ramp.model = texts.GetTextosPelgo("MODELONAODISPONIVEL");
         ramp.modelTarvo06.clear();
         results->showResults(ramp, limit);
         save(&mdi, QStringLiteral("12_step6_ramp_not_available_%1").arg(language));
@@ -341,6 +341,14 @@ private slots:
                 mdi.router().route();
                 settle();
                 save(&mdi, QStringLiteral("step%1_%2").arg(step).arg(suffix));
+#ifndef PELGO_SANITIZED
+                // The settings screens' printable page, as Print shows it.
+                if (step == 9 || step == 10) {
+                    const QString page = QString::fromStdString(pelgo::wizard::printablePagePath().string());
+                    QCOMPARE(writePictureOfPage(page, folder + QStringLiteral("/step%1_page_%2.png").arg(step).arg(suffix)),
+                             QString());
+                }
+#endif
                 mdi.router().unload(step);
                 settle();
             };
@@ -353,38 +361,57 @@ private slots:
         }
     }
 
-    // The report screen and the whole report page of a sized case, in each language.
+    // The report screen and the whole report page of a sized case, in each
+    // language; and the page of a small motor, which has no current-limit model.
+    void report_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("power");
+        QTest::addColumn<QString>("suffix");
+        // The small motor in the power unit of each language's market.
+        const struct {
+            const char* language;
+            double smallPower;
+        } languages[] = {{"POR", 1.5}, {"ENG", 1.5}, {"ESP", 1.1}};
+        for (const auto& l : languages) {
+            const QString lower = QString::fromLatin1(l.language).toLower();
+            QTest::newRow(l.language) << QString::fromLatin1(l.language) << 30.0 << lower;
+            QTest::newRow((std::string(l.language) + " no model").c_str())
+                << QString::fromLatin1(l.language) << l.smallPower << QStringLiteral("limit_not_available_") + lower;
+        }
+    }
+
     void report()
     {
 #ifdef PELGO_SANITIZED
         QSKIP("the embedded browser does not run under the sanitizers");
 #endif
-        for (const char* language : {"POR", "ENG", "ESP"}) {
-            test::DataCopy data;
-            // The screens' defaults of the language and its market.
-            const nlohmann::json sizingCase = {{"language", language},
-                                               {"motor", {{"power", 30}}},
-                                               {"load", {{"reference", "P-101"}}}};
-            const auto sized = pelgo::size::runCase(sizingCase);
-            QCOMPARE(sized.outcome, pelgo::size::Outcome::Sized);
-            frmMDI mdi;
-            mdi.show();
-            mdi.pelgo() = sized.record;
-            mdi.router().setNextForm(15);
-            mdi.router().route();
-            auto* screen = qobject_cast<frmImpressaoPelgo*>(mdi.router().screen(15));
-            QVERIFY(screen);
-            QSignalSpy loaded(qobject_cast<QWebEngineView*>(screen->browser()), &QWebEngineView::loadFinished);
-            QVERIFY(loaded.wait(20000));
-            QTest::qWait(500);
-            const QString suffix = QString::fromLatin1(language).toLower();
-            save(&mdi, QStringLiteral("20_report_") + suffix);
-            const QString page = QString::fromStdString(pelgo::wizard::printablePagePath().string());
-            QCOMPARE(writePictureOfPage(page, folder + QStringLiteral("/21_report_page_") + suffix + QStringLiteral(".png")),
-                     QString());
-            QCOMPARE(writePdfOfPage(page, folder + QStringLiteral("/22_report_") + suffix + QStringLiteral(".pdf")),
-                     QString());
-        }
+        QFETCH(QString, language);
+        QFETCH(double, power);
+        QFETCH(QString, suffix);
+        test::DataCopy data;
+        // The screens' defaults of the language and its market.
+        const nlohmann::json sizingCase = {{"language", ss(language)},
+                                           {"motor", {{"power", power}}},
+                                           {"load", {{"reference", "P-101"}, {"starts_per_hour", 4}}}};
+        const auto sized = pelgo::size::runCase(sizingCase);
+        QCOMPARE(sized.outcome, pelgo::size::Outcome::Sized);
+        frmMDI mdi;
+        mdi.show();
+        mdi.pelgo() = sized.record;
+        mdi.router().setNextForm(15);
+        mdi.router().route();
+        auto* screen = qobject_cast<frmImpressaoPelgo*>(mdi.router().screen(15));
+        QVERIFY(screen);
+        QSignalSpy loaded(qobject_cast<QWebEngineView*>(screen->browser()), &QWebEngineView::loadFinished);
+        QVERIFY(loaded.wait(20000));
+        QTest::qWait(500);
+        save(&mdi, QStringLiteral("20_report_") + suffix);
+        const QString page = QString::fromStdString(pelgo::wizard::printablePagePath().string());
+        QCOMPARE(writePictureOfPage(page, folder + QStringLiteral("/21_report_page_") + suffix + QStringLiteral(".png")),
+                 QString());
+        QCOMPARE(writePdfOfPage(page, folder + QStringLiteral("/22_report_") + suffix + QStringLiteral(".pdf")),
+                 QString());
     }
 
     // The File menu over an opened example, and the project list of the

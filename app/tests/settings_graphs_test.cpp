@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
 
 #include <algorithm>
@@ -107,11 +108,21 @@ class SettingsGraphsTest : public QObject {
             auto* value = screen->findChild<QLabel*>(QString::fromStdString(line.valueControl));
             QVERIFY2(value, line.valueControl.c_str());
             QCOMPARE(caption->text().toStdString(), line.caption + ": ");
-            QCOMPARE(value->text().toStdString(), line.value);
+            QCOMPARE(value->text().toStdString(), line.shown());
             QCOMPARE(value->x(), caption->x() + caption->width());
             QCOMPARE(value->y(), caption->y());
             QVERIFY2(value->geometry().right() < screen->width(), line.valueControl.c_str());
         }
+        // The column's note, whole, inside its card and below its lines.
+        auto* note = screen->findChild<QLabel*>(QString::fromStdString(column.noteControl));
+        QVERIFY2(note, column.noteControl.c_str());
+        QCOMPARE(note->text().toStdString(), column.note);
+        QVERIFY(note->height() >= note->heightForWidth(note->width()));
+        const QWidget* card = nullptr;
+        for (const auto* frame : note->parentWidget()->findChildren<QFrame*>(Qt::FindDirectChildrenOnly))
+            if (frame->property("card").toBool() && frame->geometry().intersects(note->geometry()))
+                card = frame;
+        QVERIFY2(card && card->geometry().contains(note->geometry()), column.noteControl.c_str());
     }
 
 private slots:

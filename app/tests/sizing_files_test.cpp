@@ -15,6 +15,7 @@
 #include "SizingFile.h"
 
 #include "pelgo/AtomicFile.h"
+#include "pelgo/clsPelgo_Geral.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -186,6 +187,11 @@ private slots:
         const auto shownCase = document().currentCase();
         QVERIFY(shownCase);
         QCOMPARE(toolModels(*shownCase), expected);
+        // The screens print the units; a case keeps the keys files have always held.
+        QVERIFY(QStringList({QString::fromUtf8("° C"), QString::fromUtf8("° F")})
+                    .contains(qs((*shownCase)["installation"]["temperature_unit"])));
+        QVERIFY(QStringList({QString::fromUtf8("kgm²"), QString::fromUtf8("Lb.ft²"), QString::fromUtf8("× Jmotor")})
+                    .contains(qs((*shownCase)["load"]["inertia_unit"])));
 
         const QString saved = inFolder(example + ".pelgo");
         QVERIFY(document().saveTo(saved));
@@ -503,6 +509,26 @@ private slots:
         QVERIFY(!screen(kResults));
         QVERIFY(screen(-1) && screen(-1)->isVisible());
         QVERIFY(document().isModified());
+    }
+
+    // A method without a model is told in the list's language, without the
+    // results screen's pointer to a Help the list has not.
+    void projectListSaysPlainlyThatAMethodHasNoModel()
+    {
+        json project = json::parse(readText(examplePath("plant.pelgo")));
+        json& stored = project["sizings"][1]["results"]["results"]["current_limit"];
+        stored["available"] = false;
+        stored["model"] = "Não disponível (veja a Ajuda)"; // as sized in Portuguese
+        const QString path = inFolder(QStringLiteral("no-model.pelgo"));
+        writeText(path, project.dump(2));
+
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(path));
+        ProjectList list(document(), mdi.get());
+        pelgo::clsPelgo_Geral texts;
+        texts.CarregaXML(ss(document().textLanguage()), "ETAPA6");
+        QCOMPARE(list.table()->item(1, 4)->text(), qs(texts.GetTextosPelgo("NENHUMMODELO")));
+        QCOMPARE(list.table()->item(1, 3)->text(), qs(project["sizings"][1]["results"]["results"]["voltage_ramp"]["model"]));
     }
 
     void projectListCancelledKeepsTheOpenFile()

@@ -29,7 +29,7 @@ private slots:
         QTest::newRow("heading") << QString() << "heading" << QColor(0x1f, 0x3f, 0x77) << 12.75 << true << true;
         QTest::newRow("subheading") << QString() << "subheading" << QColor(0x1f, 0x3f, 0x77) << 9.75 << true << false;
         QTest::newRow("note") << QString() << "note" << QColor(0x1f, 0x3f, 0x77) << 6.75 << true << false;
-        QTest::newRow("prompt") << QString() << "prompt" << QColor(0xc0, 0x39, 0x2b) << 9.75 << true << false;
+        QTest::newRow("prompt") << QString() << "prompt" << QColor(0x1f, 0x3f, 0x77) << 9.75 << true << false;
         QTest::newRow("message caption") << "lblTMensagem" << QString() << QColor(0x4a, 0x58, 0x66) << 0.0 << true << false;
         QTest::newRow("subtitle") << "lblSubPelgo" << QString() << QColor(0xa7, 0xb1, 0xbb) << 0.0 << false << false;
     }

@@ -397,7 +397,7 @@ class TypedInputFuzzTest : public QObject {
         pelgo::clsPelgo_Geral catalogue;
         catalogue.CarregaXML("ENG", "CALCULO_ECONOMIA");
         const QString invalidText = QString::fromStdString(catalogue.GetTextosPelgo("TINVALIDO"));
-        frmCalculoEconomia dialog(nullptr, QStringLiteral("ENG"));
+        frmCalculoEconomia dialog(nullptr, QStringLiteral("ENG"), QStringLiteral("IEC"));
         QVERIFY(dialog.loaded());
         dialog.setDiferencaPotenciaDissipada(0.208);
         dialog.show();

@@ -176,7 +176,8 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
     const double ratedSpeed = synchronous * 0.97 / motor.poles;
     const double speedStepFactor = ratedSpeed / 10 * 6.283 / 60;
     const double inertia = motor.motorInertia + motor.loadInertia;
-    const double permittedLimit = motor.ratedCurrent > 120 ? 75 : 50;
+    const double permittedLimit =
+        motor.ratedCurrent > thermal::kLargeMotorCurrent ? thermal::kLongestLarge : thermal::kLongest;
 
     StartResult& out = search.start;
     double setting = initialSetting;
@@ -244,11 +245,11 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
         const double rms = std::sqrt(squareSum / t);
 
         // The motor's thermal limit: the locked-rotor time scaled by the
-        // square of the current ratio, capped, with a 20 % margin.
+        // square of the current ratio, capped, with a margin.
         double permitted = (IIn[0] / rms) * (IIn[0] / rms) * motor.lockedRotorTime;
         if (permitted > permittedLimit)
             permitted = permittedLimit;
-        if (0.8 * permitted < t) {
+        if (thermal::kShare * permitted < t) {
             setting += kSettingStep;
             if (!rules.canRetry(setting, IIn[0])) {
                 search.failureTag = kOverheatTag;

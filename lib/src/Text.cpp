@@ -98,6 +98,24 @@ std::string replaceNoCase(std::string_view text, std::string_view pattern, std::
     return result;
 }
 
+std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> values)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t place = static_cast<std::size_t>(text[i + 1] - '1');
+            if (place < values.size()) {
+                result += values.begin()[place];
+                ++i;
+                continue;
+            }
+        }
+        result += text[i];
+    }
+    return result;
+}
+
 namespace {
 
 // Length of the valid UTF-8 sequence at text[i], or 0 when it is not one.

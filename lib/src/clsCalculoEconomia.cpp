@@ -1,5 +1,6 @@
 #include "pelgo/clsCalculoEconomia.h"
 
+#include "pelgo/DataFile.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"
 
@@ -8,8 +9,6 @@
 namespace pelgo {
 
 namespace {
-
-const char* const kSimboloMoeda = "$ ";
 
 // A sum of money: two decimals, the regional decimal separator and the
 // regional grouping of the whole part in threes.
@@ -34,7 +33,10 @@ std::string clsCalculoEconomia::EconomiaAnualKwh() const
 
 std::string clsCalculoEconomia::EconomiaAnualValor() const
 {
-    return economiaAnualValor_ ? kSimboloMoeda + formatMoney(*economiaAnualValor_) : "";
+    if (!economiaAnualValor_)
+        return "";
+    const std::string valor = formatMoney(*economiaAnualValor_);
+    return unidadeValor_.empty() ? valor : unidadeValor_ + " " + valor;
 }
 
 bool clsCalculoEconomia::CalculoEconomia(const std::string& /*strIdioma*/, double DiferencaPotenciaDissipada,
@@ -52,26 +54,30 @@ bool clsCalculoEconomia::CalculoEconomia(const std::string& /*strIdioma*/, doubl
     return true;
 }
 
-std::int16_t clsCalculoEconomia::Inicia(const std::string& strIdioma)
+std::int16_t clsCalculoEconomia::Inicia(const std::string& strIdioma, const std::string& strMercado)
 {
     clsPelgo_Geral catalogo;
-    catalogo.CarregaXML(strIdioma, "ETAPA6");
-    resultado_ = catalogo.GetTextosPelgo("RESULTADO");
-
     catalogo.CarregaXML(strIdioma, "BOTOES");
     btCalcular_ = catalogo.GetTextosPelgo("BTCALCULAR");
 
     catalogo.CarregaXML(strIdioma, "CALCULO_ECONOMIA");
     economiaExplicat1_ = catalogo.GetTextosPelgo("ECONOMIAEXPLICAT1");
     economiaExplicat2_ = catalogo.GetTextosPelgo("ECONOMIAEXPLICAT2");
+    resultado_ = catalogo.GetTextosPelgo("RESULTADO");
     tHorasOperacaoDia_ = catalogo.GetTextosPelgo("THORASOPERACAODIA");
     tNrDiasOperacaoAno_ = catalogo.GetTextosPelgo("TNRDIASOPERACAOANO");
     tUnidadeDias_ = catalogo.GetTextosPelgo("TUNIDADEDIAS");
     tCustoKW_ = catalogo.GetTextosPelgo("TCUSTOKW");
-    unidadeValor_ = catalogo.GetTextosPelgo("UNIDADEVALOR");
     tEconomiaAnualKwh_ = catalogo.GetTextosPelgo("TECONOMIAANUALKWH");
     tEconomiaAnualValor_ = catalogo.GetTextosPelgo("TECONOMIAANUALVALOR");
     tValoresInvalidos_ = catalogo.GetTextosPelgo("TINVALIDO");
+
+    // The money is in the currency of the market, which its defaults name.
+    unidadeValor_.clear();
+    if (!strMercado.empty()) {
+        const DataFile mercados("Padrao_Mercado.xml");
+        unidadeValor_ = mercados.text(mercados.require(strMercado), "ds_moeda");
+    }
     return 0;
 }
 

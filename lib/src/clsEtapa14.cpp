@@ -4,8 +4,8 @@ namespace pelgo {
 
 std::int16_t clsEtapa14::Inicia(const std::string& strIdioma)
 {
-    // Both motor-graph screens share the title of step 13.
-    textos_ = TextosGrafico::carrega(strIdioma, "ETAPA13", "GRAFICOSMOTOR", false);
+    // Its own title: the two motor-graph screens show different starts.
+    textos_ = TextosGrafico::carrega(strIdioma, "ETAPA14", "GRAFICOSMOTOR", false);
     return 0;
 }
 

@@ -91,7 +91,7 @@ const std::vector<TextSource>& screenTexts()
         {"ETAPA6", "TINTERVALOENTREPARTIDAS"},
         {"ETAPA6", "TLIMITACAOCORRENTE"},
         {"ETAPA2", "TTEMPOROTORBLOQUEADO"},
-        {"ETAPA3", "TCONJUGADONOMINAL"},
+        {"ETAPA6", "TCONJUGADOCARGANOMINAL"},
         {"BOTOES", "BTRED"},
         {"BOTOES", "BTGRAFICOS"},
         {"BOTOES", "BTGRAFICOS"},
@@ -142,7 +142,7 @@ SizingInputs sizingInputs(const std::string& CCn, const std::string& IIn, const 
 std::int16_t clsEtapa6::Inicia(const std::string& strIdioma)
 {
     data_ = todayText();
-    texts_.load(strIdioma, {"ETAPA6", "ETAPA2", "ETAPA3", "BOTOES"}, screenTexts());
+    texts_.load(strIdioma, {"ETAPA6", "ETAPA2", "BOTOES"}, screenTexts());
     mensagem_ = text(kMensagem1) + text(kMensagem2);
     return 0;
 }

@@ -62,6 +62,26 @@ INSTANTIATE_TEST_SUITE_P(Cases, Excerpt, ::testing::Values(
     ExcerptCase{"çãoé", 4, "çãoé"},
     ExcerptCase{std::string(100000, '5'), 60, std::string(60, '5') + "\u2026"}));
 
+TEST(FillPlaces, PutsEachValueInItsPlace)
+{
+    const struct {
+        const char* text;
+        std::initializer_list<std::string_view> values;
+        const char* filled;
+    } cases[] = {
+        {"Page %1 of %2", {"2", "3"}, "Page 2 of 3"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1 and %1", {"x"}, "x and x"},
+        {"%1 of %2", {"1"}, "1 of %2"},        // a place without a value stays
+        {"100 % of %1", {"In"}, "100 % of In"}, // a percent sign is no place
+        {"ends with %", {"x"}, "ends with %"},
+        {"no places", {"x"}, "no places"},
+        {"%1 and %2", {"%2", "b"}, "%2 and b"}, // a value is never read for places
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(fillPlaces(c.text, c.values), c.filled) << c.text;
+}
+
 class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override

@@ -36,14 +36,14 @@ TEST_F(TextosGraficos, StartingGraphsHaveTitleAndBothButtons)
     EXPECT_EQ(limitacao.btAcel(), "btacel_por.png");
 }
 
-TEST_F(TextosGraficos, BothMotorGraphScreensShareTheTitleOfStep13)
+TEST_F(TextosGraficos, EachMotorGraphScreenHasItsOwnTitle)
 {
     clsEtapa13 rampa;
     clsEtapa14 limitacao;
     EXPECT_EQ(rampa.Inicia("ENG"), 0);
     EXPECT_EQ(limitacao.Inicia("ENG"), 0);
     EXPECT_EQ(rampa.GraficosMotor(), "ENG GRAFICOSMOTOR");
-    EXPECT_EQ(limitacao.GraficosMotor(), "ENG GRAFICOSMOTOR");
+    EXPECT_EQ(limitacao.GraficosMotor(), "ENG GRAFICOSMOTOR14");
     EXPECT_EQ(rampa.btVoltar(), "btvoltar_eng.png");
     EXPECT_EQ(limitacao.btVoltar(), "btvoltar_eng.png");
 }

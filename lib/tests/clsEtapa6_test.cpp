@@ -384,7 +384,7 @@ TEST_F(Etapa6, IniciaReadsEveryScreenText)
         {step.TCategoria(), "ETAPA6/TCATEGORIA"},
         {step.Carga(), "ETAPA6/CARGA"},
         {step.TAplicacao(), "ETAPA6/TAPLICACAO"},
-        {step.TConjugadoNominal(), "ETAPA3/TCONJUGADONOMINAL"},
+        {step.TConjugadoNominal(), "ETAPA6/TCONJUGADOCARGANOMINAL"},
         {step.TNumeroPartidasHora(), "ETAPA6/TNUMEROPARTIDASHORA"},
         {step.TIntervaloEntrePartidas(), "ETAPA6/TINTERVALOENTREPARTIDAS"},
         {step.btVoltar(), "BOTOES/BTVOLTAR"},

@@ -129,6 +129,15 @@ COMMAND_VOLTAGES = [110, 220]
 CONNECTIONS = [("Standard", "1"), ("Delta_Interno", f"{math.sqrt(3):.3f}")]
 
 
+# What the load-torque table holds (POR, ENG, ESP): the report prints it
+# alone, the step-4 screen adds how the values may be changed.
+LOAD_TABLE_BASIS = ("Conjugado resistente da carga em % do conjugado nominal do motor, a cada 10 % da rotação.",
+                    "Load torque in % of the motor's rated torque, every 10 % of speed.",
+                    "Par resistente de la carga en % del par nominal del motor, cada 10 % de la velocidad.")
+LOAD_TABLE_EDITING = ("Os valores podem ser ajustados dentro da faixa aceitável do tipo de carga.",
+                      "The values may be adjusted within the acceptable band of the load type.",
+                      "Los valores pueden ajustarse dentro de la banda aceptable del tipo de carga.")
+
 # Texts of steps 4 and 5: section -> tag -> (POR, ENG, ESP).
 TEXTS = {
     "ETAPA4": {
@@ -140,16 +149,12 @@ TEXTS = {
         "TNUMEROPARTIDASHORA": ("Número de partidas por hora", "Starts per hour", "Número de arranques por hora"),
         "TINTERVALOENTREPARTIDAS": ("Intervalo entre partidas", "Interval between starts", "Intervalo entre arranques"),
         "TFATORUTILIZACAO": ("Fator de marcha (% do ciclo)", "Duty factor", "Factor de marcha (% del ciclo)"),
-        "TEXTOETAPA4": ("Conjugado resistente da carga em % do conjugado nominal do motor, a cada 10 % da rotação. "
-                        "Os valores podem ser ajustados dentro da faixa aceitável do tipo de carga.",
-                        "Load torque in % of the motor's rated torque, every 10 % of speed. "
-                        "The values may be adjusted within the acceptable band of the load type.",
-                        "Par resistente de la carga en % del par nominal del motor, cada 10 % de la velocidad. "
-                        "Los valores pueden ajustarse dentro de la banda aceptable del tipo de carga."),
+        "TEXTOETAPA4": tuple(f"{basis} {editing}" for basis, editing in zip(LOAD_TABLE_BASIS, LOAD_TABLE_EDITING)),
         "TMENSAGEM": ("Mensagem", "Message", "Mensaje"),
     },
     "IMPRESSAO_PELGO": {
         "GCONJUGADOCARGA": ("Conjugado da carga", "Load torque", "Par de la carga"),
+        "TEXTOCONJUGADOCARGA": LOAD_TABLE_BASIS,
     },
     "ETAPA5": {
         "DADOSGERAIS": ("Dados da instalação", "Installation data", "Datos de la instalación"),

@@ -74,9 +74,9 @@ frmDownload::frmDownload(QWidget* parent)
     fraIdioma_->setProperty("card", true);
     fraIdioma_->setGeometry(px(600), px(360), px(4815), px(2655));
     // The prompt in the three languages, readable before any language is active.
-    prompt(fraIdioma_, "Label1", "Selecione o idioma!", 240);
-    prompt(fraIdioma_, "Label3", "Select language!", 600);
-    prompt(fraIdioma_, "Label4", "¡Seleccione el idioma!", 960);
+    prompt(fraIdioma_, "Label1", app::kLanguagePrompts[0], 240);
+    prompt(fraIdioma_, "Label3", app::kLanguagePrompts[1], 600);
+    prompt(fraIdioma_, "Label4", app::kLanguagePrompts[2], 960);
 
     lblTIdioma_ = new QLabel(QStringLiteral("Idioma:"), fraIdioma_);
     lblTIdioma_->setObjectName(QStringLiteral("lblTIdioma"));

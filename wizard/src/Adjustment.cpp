@@ -25,7 +25,7 @@ double lockedRotorCurrentPercent(const std::string& shownWithUnit)
 
 std::string rangeMessage(const clsPelgo_Geral& catalogue, const std::string& tag, double bound)
 {
-    return catalogue.GetTextosPelgo(tag) + " " + shown(bound) + " %!";
+    return catalogue.GetTextosPelgo(tag) + " " + shown(bound) + " %.";
 }
 } // namespace
 

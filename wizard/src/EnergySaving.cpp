@@ -1,29 +1,27 @@
 #include "pelgo/wizard/EnergySaving.h"
 
 #include "pelgo/Numbers.h"
+#include "pelgo/wizard/FieldLimits.h"
 
 #include <optional>
 
 namespace pelgo::wizard {
 
 namespace {
-constexpr double kHoursPerDay = 24;
-constexpr double kDaysPerYear = 366;
-
-// The typed number when it lies in [0, greatest]; nullopt otherwise.
-std::optional<double> withinRange(const std::string& typed, double greatest)
+// The typed number when it lies within the range; nullopt otherwise.
+std::optional<double> withinRange(const std::string& typed, limits::Range range)
 {
     const std::optional<double> value = parseRegional(typed);
-    if (!value || !(*value >= 0 && *value <= greatest))
+    if (!value || !(*value >= range.least && *value <= range.greatest))
         return std::nullopt;
     return value;
 }
 } // namespace
 
-EnergySaving::EnergySaving(const std::string& language)
+EnergySaving::EnergySaving(const std::string& language, const std::string& market)
     : language_(language)
 {
-    status_ = logic_.Inicia(language);
+    status_ = logic_.Inicia(language, market);
 }
 
 FieldMessage EnergySaving::refused(const char* field)
@@ -34,10 +32,10 @@ FieldMessage EnergySaving::refused(const char* field)
 FieldMessage EnergySaving::calculate()
 {
     calculated_ = false;
-    const auto hours = withinRange(hoursPerDay, kHoursPerDay);
+    const auto hours = withinRange(hoursPerDay, limits::kHoursPerDay);
     if (!hours)
         return refused("txtHorasOperacaoDia");
-    const auto days = withinRange(daysPerYear, kDaysPerYear);
+    const auto days = withinRange(daysPerYear, limits::kDaysPerYear);
     if (!days)
         return refused("txtNrDiasOperacaoAno");
     const auto price = parseRegional(pricePerKwh);

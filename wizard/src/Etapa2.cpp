@@ -4,6 +4,7 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/Units.h"
 #include "pelgo/wizard/FieldLimits.h"
 
 namespace pelgo::wizard {
@@ -23,7 +24,7 @@ Etapa2::Etapa2(const clsPelgo& record)
         lockedRotorTime = shown(logic_.TempoRotorBloqueado());
         inertia = shown(logic_.InerciaMultiplicador() * logic_.MomentoInercia());
     }
-    inertiaUnit_ = logic_.UnidadeInercia();
+    inertiaUnit_ = printedUnit(logic_.UnidadeInercia());
 
     for (std::int16_t i = 0; !logic_.EOFFatorServico(); logic_.NextFatorServico(), ++i)
         serviceFactors_.add(shown(logic_.VlFatorServico()), {logic_.VlFatorServico(), logic_.euByIndex(i) == "S"});

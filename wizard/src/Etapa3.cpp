@@ -4,6 +4,7 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/FieldLimits.h"
+#include "pelgo/wizard/Units.h"
 
 namespace pelgo::wizard {
 
@@ -39,7 +40,7 @@ Etapa3::Etapa3(const clsPelgo& record)
 
 std::string Etapa3::ratedTorqueText() const
 {
-    return shown(ratedTorqueShown_) + " " + logic_.UnidadeConjugadoNominal();
+    return shown(ratedTorqueShown_) + " " + printedUnit(logic_.UnidadeConjugadoNominal());
 }
 
 void Etapa3::estimate()

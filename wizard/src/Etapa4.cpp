@@ -7,6 +7,7 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/FieldLimits.h"
+#include "pelgo/wizard/Units.h"
 
 namespace pelgo::wizard {
 
@@ -35,7 +36,7 @@ Etapa4::Etapa4(const clsPelgo& record)
     for (; !logic_.EOFCarga(); logic_.NextCarga())
         loadTypes_.add(logic_.DSCarga());
     for (; !logic_.EOFUnidadeInercia(); logic_.NextUnidadeInercia())
-        inertiaUnits_.add(logic_.DsUnidadeInercia());
+        inertiaUnits_.add(printedUnit(logic_.DsUnidadeInercia()), logic_.DsUnidadeInercia());
     for (; !logic_.EOFPartidasHora(); logic_.NextPartidasHora())
         startsPerHour_.add(std::to_string(logic_.NrPartidasHora()), logic_.NrPartidasHora());
     for (; !logic_.EOFIntervaloPartidas(); logic_.NextIntervaloPartidas())
@@ -148,7 +149,7 @@ FieldMessage Etapa4::validate()
         .number("txtInerciaEixoMotor", inertia, "INERCIACARGA");
     if (!checks.failed()) {
         checks.message("txtInerciaEixoMotor",
-                       logic_.SetInerciaCargaEixoMotor(language_, recordLoadInertia_, inertiaUnits_.text(),
+                       logic_.SetInerciaCargaEixoMotor(language_, recordLoadInertia_, inertiaUnits_.value(),
                                                        motorInertia_, logic_.InerciaEixoMotorMinima(),
                                                        logic_.InerciaEixoMotorMaxima(), regionalValue(inertia)));
     }

@@ -5,6 +5,7 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/Units.h"
 
 namespace pelgo::wizard {
 
@@ -36,8 +37,10 @@ Etapa5::Etapa5(const clsPelgo& record)
     chooseAltitudeUnit(altitudeUnits_.findText(logic_.UnidadeAltitudePadrao()));
 
     for (; !logic_.EOFUnidadeTemperatura(); logic_.NextUnidadeTemperatura())
-        temperatureUnits_.add(logic_.DsUnidadeTemperatura());
-    chooseTemperatureUnit(temperatureUnits_.findText(logic_.UnidadeTemperaturaPadrao()));
+        temperatureUnits_.add(printedUnit(logic_.DsUnidadeTemperatura()), logic_.DsUnidadeTemperatura());
+    const std::string defaultUnit = logic_.UnidadeTemperaturaPadrao();
+    chooseTemperatureUnit(
+        temperatureUnits_.findLast([&](const std::string&, const std::string& key) { return key == defaultUnit; }));
 
     for (; !logic_.EOFTensaoRedeTrifasica(); logic_.NextTensaoRedeTrifasica())
         supplyVoltages_.add(std::to_string(logic_.VlTensaoRedeTrifasica()), logic_.VlTensaoRedeTrifasica());
@@ -123,7 +126,7 @@ void Etapa5::commit(clsPelgo& record)
 {
     record.setAltitudem(altitudeInMetres(altitudes_.value(), altitudeUnits_.text()));
     record.setAltitude(altitudes_.text() + " " + altitudeUnits_.text());
-    record.setTemperaturaC(temperatureInCelsius(temperatures_.value(), temperatureUnits_.text()));
+    record.setTemperaturaC(temperatureInCelsius(temperatures_.value(), temperatureUnits_.value()));
     record.setTemperatura(temperatures_.text() + " " + temperatureUnits_.text());
     record.setQuedaTensao(logic_.VlQuedaTensaoPartidaByIndex(static_cast<std::int16_t>(voltageDrops_.selected())));
     record.setQuedaTensaoPartida(voltageDrops_.text() + " %");

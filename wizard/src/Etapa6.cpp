@@ -1,8 +1,10 @@
 #include "pelgo/wizard/Etapa6.h"
 
 #include "pelgo/clsPelgo.h"
+#include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/Router.h"
+#include "pelgo/wizard/Symbols.h"
 
 namespace pelgo::wizard {
 
@@ -154,6 +156,7 @@ MethodResult Etapa6::currentLimit() const
 
 DataSummary Etapa6::summary(const clsEtapa6& t, const clsPelgo& record)
 {
+    const RatioSymbols symbols = RatioSymbols::of(record.Idioma());
     DataSummary s;
     s.motor = {
         {caption(t.TPotenciaNominal()), record.PotenciaNominal(), "PotenciaNominal"},
@@ -163,9 +166,9 @@ DataSummary Etapa6::summary(const clsEtapa6& t, const clsPelgo& record)
         {caption(t.TTempoRotorBloqueado()), shown(record.TempoRotorBloqueado()) + " s", "TempoRotorBloqueado"},
         {caption(t.TMomentoInercia()), record.descMomentoInercia(), "MomentoInercia(0)"},
         {caption(t.TCategoria()), record.Categoria(), "Categoria"},
-        {"Cp/Cn : ", record.ConjugadoRotorBloqueado(), "ConjugadoRotorBloqueado"},
-        {"Cmax/Cn : ", record.ConjugadoMaximo(), "ConjugadoMaximo", true},
-        {"Ip/In : ", record.CorrenteRotorBloqueado(), "CorrenteRotorBloqueado", true},
+        {caption(symbols.lockedRotorTorque), record.ConjugadoRotorBloqueado(), "ConjugadoRotorBloqueado"},
+        {caption(symbols.breakdownTorque), record.ConjugadoMaximo(), "ConjugadoMaximo", true},
+        {caption(symbols.lockedRotorCurrent), record.CorrenteRotorBloqueado(), "CorrenteRotorBloqueado", true},
     };
     s.installation = {
         {caption(t.TTensaoRede()), std::to_string(record.TensaoRedeTrifasica()) + " V", "TensaoRede"},
@@ -213,6 +216,15 @@ int Etapa6::startAgain(clsPelgo& record)
 std::string Etapa6::helpPage() const
 {
     return wizard::helpPage("Etapa6", language_);
+}
+
+std::string modelOnPaper(const std::string& language, bool available, const std::string& model)
+{
+    if (available)
+        return model;
+    clsPelgo_Geral catalogue;
+    catalogue.CarregaXML(language, "ETAPA6");
+    return catalogue.GetTextosPelgo("NENHUMMODELO");
 }
 
 } // namespace pelgo::wizard

@@ -194,7 +194,8 @@ GraphScreen startingGraphs(const clsPelgo& record, StartMethod method)
     voltage.control = "picGrafico2";
     voltage.legends = {texts.percent("GTENSAOSAIDASS")};
     voltage.titleY = texts.percent("GTENSAO");
-    voltage.titleX = texts.percent("GTEMPO");
+    // The voltage at each speed step: the same speed axis as the other charts.
+    voltage.titleX = texts.percent("GROTACAO");
     voltage.title = texts("GTENSAOSAIDA");
     voltage.scale = {0, 20, 40, 60, 80, 100};
     voltage.curves = {{resultPoints(lists.voltage, 100), kVoltageFullScale, CurveColour::Blue}};

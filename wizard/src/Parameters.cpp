@@ -4,8 +4,12 @@
 #include "pelgo/clsEtapa10.h"
 #include "pelgo/clsEtapa9.h"
 #include "pelgo/clsPelgo.h"
+#include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/Etapa6.h"
 #include "pelgo/wizard/Router.h"
+
+#include <array>
 
 namespace pelgo::wizard {
 
@@ -19,13 +23,52 @@ std::string indexed(const std::string& name, int index)
 
 SettingLine heading(SettingRow row, const std::string& text, const std::string& control)
 {
-    return {row, text, "", control, ""};
+    return {row, text, "", control, "", ""};
+}
+
+// The unit of each row whose value is a number on the device's scale.
+std::string unitOf(SettingRow row)
+{
+    switch (row) {
+    case SettingRow::AccelTimeTrimpot:
+    case SettingRow::RampTime:
+        return "s";
+    case SettingRow::MotorCurrentTrimpot:
+    case SettingRow::PedestalVoltageTrimpot:
+    case SettingRow::InitialVoltage:
+    case SettingRow::CurrentLimit:
+    case SettingRow::MotorCurrent:
+        return "%";
+    default:
+        return "";
+    }
 }
 
 SettingLine pair(SettingRow row, const std::string& caption, const std::string& value,
                  const std::string& captionControl, const std::string& valueControl)
 {
-    return {row, caption, value, captionControl, valueControl};
+    return {row, caption, value, captionControl, valueControl, unitOf(row)};
+}
+
+// The notes under the columns, which the step classes do not read.
+constexpr std::array kNoteTexts = {
+    TextSource{"ETAPA9", "NOTAP11P21"},      // P11 and P21
+    TextSource{"ETAPA9", "NOTAP21"},         // P21 alone
+    TextSource{"ETAPA9", "NOTAMOTORCURRENT"}, // the motor-current trimpot
+};
+
+struct ColumnNotes {
+    std::string currentLimitAndMotorCurrent;
+    std::string motorCurrent;
+    std::string motorCurrentTrimpot;
+};
+
+ColumnNotes columnNotes(const std::string& language)
+{
+    clsPelgo_Geral catalogue;
+    catalogue.CarregaXML(language, "ETAPA9");
+    return {catalogue.GetTextosPelgo(kNoteTexts[0].tag), catalogue.GetTextosPelgo(kNoteTexts[1].tag),
+            catalogue.GetTextosPelgo(kNoteTexts[2].tag)};
 }
 
 // What both parameter classes offer for one method's numbered parameters.
@@ -119,7 +162,7 @@ template <class Step>
 NumberedValues currentLimitValues(const Step& s, const clsPelgo& record)
 {
     NumberedValues v;
-    v.model = record.ModeloLimitacaoCorrenteTarvo();
+    v.model = modelOnPaper(record.Idioma(), record.DisponivelLimitacaoCorrente(), record.ModeloLimitacaoCorrenteTarvo());
     v.operatingMode = s.ModoOperacaoLimitacaoCorrente();
     v.bypassRelay = s.ReleByPass();
     v.initialVoltage = currentLimitInitialVoltage(record);
@@ -156,6 +199,15 @@ std::int16_t wholeModelCurrent(double current)
 }
 
 } // namespace
+
+std::span<const TextSource> settingsNoteSources() { return kNoteTexts; }
+
+std::string SettingLine::shown() const
+{
+    if (unit.empty() || !parseRegional(value))
+        return value;
+    return value + " " + unit;
+}
 
 std::string SettingsColumn::value(SettingRow row) const
 {
@@ -202,8 +254,9 @@ DeviceSettings settingsOfStep9(const clsEtapa9& s, const clsPelgo& record)
     out.voltageRamp.heading = s.PartidaRampaTencao();
     out.voltageRamp.headingControl = "lblPartidaRampaTencao";
     out.voltageRamp.lines = {
-        pair(SettingRow::Model, s.TModelo(), record.ModeloRampaTensaoTarvo(), "lblTModelo(0)",
-             "lblModeloRampaTensaoTarvo"),
+        pair(SettingRow::Model, s.TModelo(),
+             modelOnPaper(record.Idioma(), record.DisponivelRampaTensao(), record.ModeloRampaTensaoTarvo()),
+             "lblTModelo(0)", "lblModeloRampaTensaoTarvo"),
         pair(SettingRow::AccelTimeTrimpot, s.TTrimpotAccelTime(), std::to_string(s.AccelTime()),
              "lblTTrimpotAccelTime", "lblAccelTime"),
         pair(SettingRow::MotorCurrentTrimpot, s.TTrimpotMotorCurrent(), std::to_string(s.MotorCurrent()),
@@ -216,6 +269,12 @@ DeviceSettings settingsOfStep9(const clsEtapa9& s, const clsPelgo& record)
     out.currentLimit.headingControl = "lblPartidaLimitacaoCorrente";
     out.currentLimit.lines =
         numberedLines(captionsOf(s), currentLimitValues(s, record), currentLimitControls(false), 1, false);
+
+    const ColumnNotes notes = columnNotes(record.Idioma());
+    out.voltageRamp.note = notes.motorCurrentTrimpot;
+    out.voltageRamp.noteControl = "lblNota(0)";
+    out.currentLimit.note = notes.currentLimitAndMotorCurrent;
+    out.currentLimit.noteControl = "lblNota(1)";
     return out;
 }
 
@@ -225,7 +284,7 @@ DeviceSettings settingsOfStep10(const clsEtapa10& s, const clsPelgo& record)
     const Captions captions = captionsOf(s);
 
     NumberedValues ramp;
-    ramp.model = record.ModeloRampaTensaoTarvo();
+    ramp.model = modelOnPaper(record.Idioma(), record.DisponivelRampaTensao(), record.ModeloRampaTensaoTarvo());
     ramp.operatingMode = s.ModoOperacaoRampaTensao();
     ramp.bypassRelay = s.ReleByPass();
     ramp.initialVoltage = record.DisponivelRampaTensao() ? shown(record.PedestalTensao()) : "";
@@ -249,6 +308,12 @@ DeviceSettings settingsOfStep10(const clsEtapa10& s, const clsPelgo& record)
     out.currentLimit.headingControl = "lblPartidaLimitacaoCorrente";
     out.currentLimit.lines =
         numberedLines(captions, currentLimitValues(s, record), currentLimitControls(true), 1, true);
+
+    const ColumnNotes notes = columnNotes(record.Idioma());
+    out.voltageRamp.note = notes.motorCurrent;
+    out.voltageRamp.noteControl = "lblNota(0)";
+    out.currentLimit.note = notes.currentLimitAndMotorCurrent;
+    out.currentLimit.noteControl = "lblNota(1)";
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include "pelgo/Text.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
+#include "pelgo/wizard/Product.h"
 #include "pelgo/wizard/ReportChart.h"
 #include "pelgo/wizard/Warnings.h"
 
@@ -32,12 +33,10 @@ constexpr std::array kReportTexts = {
     TextSource{"IMPRESSAO_PELGO", "TLARGURA"},
     TextSource{"IMPRESSAO_PELGO", "TPROFUNDIDADE"},
     TextSource{"IMPRESSAO_PELGO", "TPESO"},
-    TextSource{"IMPRESSAO_PELGO", "PAG2"},
-    TextSource{"IMPRESSAO_PELGO", "PAG3"},
     TextSource{"IMPRESSAO_PELGO", "TIMPRIMIR"},
     TextSource{"ETAPA6", "TMODELO"},
     TextSource{"ETAPA2", "TTEMPOROTORBLOQUEADO"},
-    TextSource{"IMPRESSAO_PELGO", "TPAG"},
+    TextSource{"IMPRESSAO_PELGO", "TPAGINA"},
     TextSource{"IMPRESSAO_PELGO", "PARTIDARAMPATENSAO"},
     TextSource{"IMPRESSAO_PELGO", "PARTIDALIMCORRENTE"},
     TextSource{"IMPRESSAO_PELGO", "TPOTENCIA"},
@@ -54,13 +53,16 @@ constexpr std::array kReportTexts = {
     TextSource{"IMPRESSAO_PELGO", "TFATORUTILIZA"},
     TextSource{"IMPRESSAO_PELGO", "GCONJUGADOCARGA"},
     TextSource{"IMPRESSAO_PELGO", "OBSIMPORTANTES"},
+    TextSource{"IMPRESSAO_PELGO", "TEXTOCONJUGADOCARGA"},
     TextSource{"ETAPA6", "RESUMODADOS"},
     TextSource{"ETAPA6", "TTEMPERATURA"},
     TextSource{"ETAPA6", "TBYPASS"},
+    TextSource{"ETAPA6", "TCONJUGADOCARGANOMINAL"},
+    TextSource{"ETAPA6", "NENHUMMODELO"},
     TextSource{"ETAPA1", "TDADOSDOMOTOR"},
     TextSource{"ETAPA1", "TTIPOMOTORL"},
     TextSource{"ETAPA1", "TNUMEROPOLOS"},
-    TextSource{"ETAPA11", "GTENSAO"},
+    TextSource{"ETAPA1", "TTENSAONOMINAL"},
     TextSource{"ETAPA2", "TFATORSERVICO"},
     TextSource{"ETAPA2", "TCORRENTENOMINAL"},
     TextSource{"ETAPA4", "TDADOSAPLICACAO"},
@@ -68,19 +70,19 @@ constexpr std::array kReportTexts = {
     TextSource{"ETAPA4", "TREFERENCIAPLICACAO"},
     TextSource{"ETAPA4", "TNUMEROPARTIDASHORA"},
     TextSource{"ETAPA4", "TINTERVALOENTREPARTIDAS"},
-    TextSource{"ETAPA4", "TEXTOETAPA4"},
-    TextSource{"ETAPA3", "TCONJUGADONOMINAL"},
     TextSource{"ETAPA5", "DADOSGERAIS"},
     TextSource{"ETAPA5", "TALTITUDE"},
     TextSource{"ETAPA5", "TTENSAOREDETRIFASICA"},
     TextSource{"ETAPA5", "TTENCAOCOMANDO"},
     TextSource{"ETAPA5", "TLIGACAOMOTOR"},
     TextSource{"ETAPA5", "TQUEDATENSAOPARTIDA"},
+    TextSource{"ETAPA11", "GRAFICOSPARTIDA"},
     TextSource{"ETAPA11", "GCORRENTEPARTIDA"},
     TextSource{"ETAPA11", "GCORRENTEPU"},
     TextSource{"ETAPA11", "GROTACAO"},
     TextSource{"ETAPA11", "GCORRENTEPARTIDAPU"},
     TextSource{"ETAPA11", "GTENSAOSAIDA"},
+    TextSource{"ETAPA11", "GTENSAO"},
     TextSource{"ETAPA11", "GTEMPO"},
     TextSource{"ETAPA11", "GTENSAOSAIDASS"},
     TextSource{"ETAPA11", "GCONJUGADO"},
@@ -88,6 +90,7 @@ constexpr std::array kReportTexts = {
     TextSource{"ETAPA13", "GACELERACAOMOTOR"},
     TextSource{"ETAPA12", "GRAFICOSCORRENTE"},
     TextSource{"AVISOS", "TAVISOS"},
+    TextSource{"SIMBOLOS", "CPERCENTUAL"},
     // The report screen's own texts.
     TextSource{"IMPRESSAO_PELGO", "TSALVARPDF"},
     TextSource{"IMPRESSAO_PELGO", "TFILTROPDF"},
@@ -102,18 +105,19 @@ constexpr const char* kFloatingLabelFont = "Verdana, bold, 14";
 constexpr const char* kTable645 = "width='645' bordercolordark='#000000' align='center'";
 
 // The style sheet's first rules keep the link look of earlier pages; the rest
-// make the tables print as thin ruled boxes, show the charts' drawings in
-// place of the applets and start each graph page on a new sheet.
-constexpr const char* kStyle =
+// make the tables print as thin ruled boxes, draw the fonts the tags name
+// (kPrintableFonts, between the two parts), keep the page number on one
+// line, show the charts' drawings in place of the applets and start each
+// graph page on a new sheet.
+constexpr const char* kStyleStart =
     "<style type='text/css'> <!-- "
     "a { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000}"
     " a.hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000}"
     " body, td { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000}"
     " table[border='1'] { border-collapse: collapse; border: 1px solid #000000}"
-    " table[border='1'] > tbody > tr > td { border: 1px solid #000000}"
-    " font[face='Arial'] { font-family: Arial, Helvetica, 'Liberation Sans', 'DejaVu Sans', sans-serif}"
-    " font[face='Verdana'] { font-family: Verdana, 'DejaVu Sans', Arial, Helvetica, sans-serif}"
-    " font[size='6'] { font-size: 26px; white-space: nowrap}"
+    " table[border='1'] > tbody > tr > td { border: 1px solid #000000}";
+constexpr const char* kStyleEnd =
+    " td.canto { white-space: nowrap}"
     " applet { display: inline-block; vertical-align: top}"
     " applet param { display: none}"
     " svg.chart { display: block}"
@@ -188,6 +192,7 @@ std::string esc(std::string_view value)
 // The record's values of one starting method.
 struct Method {
     std::string heading;
+    bool available = false; // a model was found
     std::string model, model06;
     double outputCurrent = 0;
     std::int32_t height = 0, width = 0, depth = 0;
@@ -198,7 +203,7 @@ struct Method {
 
 Method rampOf(const clsPelgo& r)
 {
-    return {"PARTIDARAMPATENSAO", r.ModeloRampaTensaoTarvo(), r.ModeloRampaTensaoTarvo06(),
+    return {"PARTIDARAMPATENSAO", r.DisponivelRampaTensao(), r.ModeloRampaTensaoTarvo(), r.ModeloRampaTensaoTarvo06(),
             r.CorrenteSaidaTarvoRampaTensao(), r.AlturaTarvoRampaTensao(), r.LarguraTarvoRampaTensao(),
             r.ProfundidadeTarvoRampaTensao(), r.PesoTarvoRampaTensao(), r.CorrenteTensaoReduzidaRampaTensao(),
             r.TensaoRampaTensao(), r.SessionTempoAceleracaoRampaTensao(), r.ConjugadoTarvoRampaTensao(),
@@ -207,7 +212,8 @@ Method rampOf(const clsPelgo& r)
 
 Method currentLimitOf(const clsPelgo& r)
 {
-    return {"PARTIDALIMCORRENTE", r.ModeloLimitacaoCorrenteTarvo(), r.ModeloLimitacaoCorrenteTarvo06(),
+    return {"PARTIDALIMCORRENTE", r.DisponivelLimitacaoCorrente(), r.ModeloLimitacaoCorrenteTarvo(),
+            r.ModeloLimitacaoCorrenteTarvo06(),
             r.CorrenteSaidaTarvoLimitacaoCorrente(), r.AlturaTarvoLimitacaoCorrente(),
             r.LarguraTarvoLimitacaoCorrente(), r.ProfundidadeTarvoLimitacaoCorrente(), r.PesoTarvoLimitacaoCorrente(),
             r.CorrenteTensaoReduzidaLimitacaoCorrente(), r.TensaoLimitacaoCorrente(),
@@ -231,13 +237,14 @@ public:
                 "<a href='javascript:window.print( );'>" + t("IMPRESSAO_PELGO", "TIMPRIMIR") + "</a></b>" + spacer() +
                 "</td></tr></table>";
         out_ += "<table border='0' width='645' align='center'><tr><td></td></tr></table>";
-        pageHeader("Pelgo CD 1.3 - Soft-Starter", t("IMPRESSAO_PELGO", "TPAG") + "<br>" + esc(place_.date), false);
+        // A graph page for each method that has a model, numbered in order.
+        pages_ = 1 + (r_.DisponivelRampaTensao() ? 1 : 0) + (r_.DisponivelLimitacaoCorrente() ? 1 : 0);
+        pageHeader(pageNumber() + "<br>" + esc(place_.date), false);
         firstPage();
         if (r_.DisponivelRampaTensao())
-            graphPage(rampOf(r_), 6, "Pelgo CD 1.3 - Soft-Starter", "PAG2", t("ETAPA11", "GCORRENTEPARTIDA"), false);
+            graphPage(rampOf(r_), 6, t("ETAPA11", "GRAFICOSPARTIDA"), false);
         if (r_.DisponivelLimitacaoCorrente())
-            graphPage(currentLimitOf(r_), 7, "Pelgo 1.3 - Soft-Starter", "PAG3", t("ETAPA12", "GRAFICOSCORRENTE"),
-                      true);
+            graphPage(currentLimitOf(r_), 7, t("ETAPA12", "GRAFICOSCORRENTE"), true);
         out_ += "<table border='0' width='645' align='center'><tr><td>" + spacer() + "<br>" + spacer() +
                 "</td></tr></table>";
         out_ += "</body></html>\r\n";
@@ -258,20 +265,30 @@ private:
     {
         out_ += "<html><head><title>" + esc(r_.Titulo()) + "</title>";
         out_ += "<meta charset='utf-8'>";
-        out_ += kStyle;
+        out_ += kStyleStart;
+        out_ += kPrintableFonts;
+        out_ += kStyleEnd;
         out_ += "</head>";
         out_ += kScript;
     }
 
-    void pageHeader(const char* title, const std::string& corner, bool newPage)
+    // "Page 2 of 3" for the next page.
+    std::string pageNumber()
+    {
+        ++page_;
+        return esc(fillPlaces(raw("IMPRESSAO_PELGO", "TPAGINA"), {std::to_string(page_), std::to_string(pages_)}));
+    }
+
+    void pageHeader(const std::string& corner, bool newPage)
     {
         out_ += std::string("<table border='1' cellspacing='0' cellpadding='4' ") + kTable645 +
                 (newPage ? " class='novapagina'" : "") + "><tr>";
         out_ += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(place_.pictures) +
                 "korvel.gif' width='70'></td>";
-        out_ += std::string("<td align='middle' valign='center'><b><font face='Arial' size='6'>") + title +
+        out_ += "<td align='middle' valign='center'><b><font face='Arial' size='6'>" + esc(productHeader()) +
                 "</font></b></td>";
-        out_ += "<td width='80'>Mintra<br>" + corner + "</td></tr></table>";
+        // The page number stays on one line: "Page 1 of 3" cut in two reads as two pages.
+        out_ += "<td width='80' class='canto'>Mintra<br>" + corner + "</td></tr></table>";
     }
 
     // A block of setting items: heading, then "label: value unit" lines.
@@ -293,10 +310,22 @@ private:
     void deviceColumn(const Method& method)
     {
         out_ += "<td width='50%' valign='top'>";
-        std::string models = esc(method.model) + "<br>";
-        for (int i = 0; i < 12; ++i)
-            models += "&nbsp;";
-        models += esc(method.model06);
+        // Without a model there is no device to describe: the screen's
+        // not-available text points to its Help, which paper has not.
+        if (!method.available) {
+            block(t("IMPRESSAO_PELGO", method.heading.c_str()),
+                  {{t("ETAPA6", "TMODELO"), t("ETAPA6", "NENHUMMODELO")}});
+            out_ += "</td>";
+            return;
+        }
+        // The Tarvo06 model, when one is offered, below the chosen one.
+        std::string models = esc(method.model);
+        if (!method.model06.empty()) {
+            models += "<br>";
+            for (int i = 0; i < 12; ++i)
+                models += "&nbsp;";
+            models += esc(method.model06);
+        }
         block(t("IMPRESSAO_PELGO", method.heading.c_str()),
               {{t("ETAPA6", "TMODELO"), models},
                {t("IMPRESSAO_PELGO", "TCORRENTESAIDA"), text(method.outputCurrent), "&nbsp;A"},
@@ -341,8 +370,8 @@ private:
         block(t("ETAPA1", "TDADOSDOMOTOR"),
               {{t("ETAPA1", "TTIPOMOTORL"), esc(r_.TipoMotor())},
                {t("IMPRESSAO_PELGO", "TPOTENCIA"), esc(r_.PotenciaNominal())},
-               {t("ETAPA11", "GTENSAO"), text(std::int32_t{r_.TensaoNominal()}), "&nbsp;V"},
-               {t("IMPRESSAO_PELGO", "TFREQUENCIA"), text(std::int32_t{r_.Frequencia()}), " &nbsp;Hz"},
+               {t("ETAPA1", "TTENSAONOMINAL"), text(std::int32_t{r_.TensaoNominal()}), "&nbsp;V"},
+               {t("IMPRESSAO_PELGO", "TFREQUENCIA"), text(std::int32_t{r_.Frequencia()}), "&nbsp;Hz"},
                {t("ETAPA1", "TNUMEROPOLOS"), text(std::int32_t{r_.Polaridade()})},
                {t("ETAPA2", "TFATORSERVICO"), text(r_.FatorServico())},
                {t("ETAPA2", "TCORRENTENOMINAL"), text(r_.CorrenteNominal()), "&nbsp;A"},
@@ -360,16 +389,16 @@ private:
               {{t("ETAPA4", "TTIPOCARGA"), esc(r_.Aplicacao())},
                {t("ETAPA4", "TREFERENCIAPLICACAO"), esc(r_.ReferenciaAplicacao())},
                {t("IMPRESSAO_PELGO", "TCONJUGADOROTZERO"), esc(itemOf(r_.C(), '|', 0)), "&nbsp;%"},
-               {t("ETAPA3", "TCONJUGADONOMINAL"), esc(itemOf(r_.C(), '|', 10)), "&nbsp;%"},
+               {t("ETAPA6", "TCONJUGADOCARGANOMINAL"), esc(itemOf(r_.C(), '|', 10)), "&nbsp;%"},
                {t("IMPRESSAO_PELGO", "TINERCIAMOTOR"), esc(r_.MomentoInerciaCarga())},
                {t("ETAPA4", "TNUMEROPARTIDASHORA"), text(std::int32_t{r_.PartidasHora()})},
                {t("ETAPA4", "TINTERVALOENTREPARTIDAS"), esc(r_.descIntervaloPartidas())},
-               // The report always states the duty the device is rated for.
-               {t("IMPRESSAO_PELGO", "TFATORUTILIZA"), "90&nbsp;%"}});
+               {t("IMPRESSAO_PELGO", "TFATORUTILIZA"), text(r_.FatorUtilizacao()), "&nbsp;%"}});
         out_ += "</td><td width='50%' align='middle'>" + appletHtml(loadChart()) + "</td></tr></table>";
         out_ += spacer();
-        valueTable({{"C(%)", r_.C()}});
-        out_ += "<font face='Verdana' size='2'>" + t("ETAPA4", "TEXTOETAPA4") + "</font><br>" + spacer();
+        valueTable({{t("SIMBOLOS", "CPERCENTUAL"), r_.C()}});
+        out_ += "<font face='Verdana' size='2'>" + t("IMPRESSAO_PELGO", "TEXTOCONJUGADOCARGA") + "</font><br>" +
+                spacer();
 
         out_ += "<table border='0' width='100%'><tr><td colspan='2'><b><font face='Arial' size='3'>" +
                 t("ETAPA5", "DADOSGERAIS") + ":</font></b></td></tr><tr><td width='50%' valign='top'>";
@@ -414,8 +443,7 @@ private:
         }
     }
 
-    void graphPage(const Method& method, int breakLines, const char* title, const char* pageTag,
-                   const std::string& pageTitle, bool thirdPage)
+    void graphPage(const Method& method, int breakLines, const std::string& pageTitle, bool thirdPage)
     {
         // The spacer lines push the next page down on screen; on paper the
         // header starts a new sheet and they are left out.
@@ -423,7 +451,7 @@ private:
         for (int i = 0; i < breakLines; ++i)
             out_ += spacer();
         out_ += "</div>";
-        pageHeader(title, t("IMPRESSAO_PELGO", pageTag), true);
+        pageHeader(pageNumber(), true);
         out_ += std::string("<table border='1' cellspacing='0' cellpadding='5' ") + kTable645 + ">";
         out_ += "<tr><td align='middle' colspan='2'>" + spacer() + "<i><font face='Verdana' size='4'>" + pageTitle +
                 "</font></i>" + spacer() + "</td></tr>";
@@ -540,7 +568,7 @@ private:
                            {"seriesLabels", percent("GTENSAOSAIDASS")},
                            {"rangeAxisLabel", percent("GTENSAO")},
                            {"rangeAxisLabelAngle", "270"},
-                           {"sampleAxisLabel", percent("GTEMPO")},
+                           {"sampleAxisLabel", percent("GROTACAO")},
                            {"rangeAxisLabelFont", "Verdana, bold, 10"},
                            {"seriesCount", "1"},
                            {"sampleValues_0", m.voltage + ",100"}},
@@ -583,6 +611,8 @@ private:
     const ReportTexts& texts_;
     const ReportPlace& place_;
     std::string out_;
+    int page_ = 0;
+    int pages_ = 1;
 };
 
 // A relative URL: every byte outside the unreserved set and "/" percent-encoded.

@@ -1,6 +1,7 @@
 #include "pelgo/wizard/SettingsPage.h"
 
 #include "pelgo/wizard/PrintablePage.h"
+#include "pelgo/wizard/Product.h"
 
 #include "pelgo/AtomicFile.h"
 #include "pelgo/ProgramFolder.h"
@@ -11,7 +12,6 @@ namespace pelgo::wizard {
 namespace {
 
 const char* const kLineEnd = "\r\n";
-const char* const kProduct = "Pelgo CD 1.3 - Soft-Starter";
 const char* const kUnit = "Mintra";
 const char* const kValueColour = "#3058E4";
 const char* const kText = "<font face='Verdana, Arial' size=2>";
@@ -36,7 +36,7 @@ std::string printTable(const std::string& linkText)
 
 std::string item(const SettingLine& line)
 {
-    return htmlEscape(line.caption) + ":&nbsp;<font color='" + kValueColour + "'>" + htmlEscape(line.value) +
+    return htmlEscape(line.caption) + ":&nbsp;<font color='" + kValueColour + "'>" + htmlEscape(line.shown()) +
            "</font>";
 }
 
@@ -78,6 +78,9 @@ std::string column(const SettingsColumn& settings)
             flush();
     }
     flush();
+    if (!settings.note.empty())
+        cell += std::string("<tr><td>") + spacer(5) + "<font face='Verdana, Arial' size=1><i>" +
+                htmlEscape(settings.note) + "</i></font></td></tr>" + kLineEnd;
     return cell + "</table></td>";
 }
 
@@ -91,14 +94,14 @@ std::string settingsPage(const DeviceSettings& settings, const std::string& titl
     line("<head>");
     line("<title>" + htmlEscape(title) + "</title>");
     line("<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; "
-         "font-size: 12px; color: #000000 }</style>");
+         "font-size: 12px; color: #000000 }" + std::string(kPrintableFonts) + "</style>");
     line("</head>");
     line("<body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0'>");
     line(printTable(settings.printText));
     line("<table border='1' cellspacing='0' cellpadding='4' width='645' bordercolordark='#000000' align=center><tr>"
          "<td width='80' align='middle'><IMG height=48 src='../Imagens/korvel.gif' width=70></td>"
          "<td align='center'><font face='Arial' size=6><b>" +
-         std::string(kProduct) +
+         htmlEscape(productHeader()) +
          "</b></font></td>"
          "<td width='80' align='center'><font face='Verdana, Arial, Helvetica, sans-serif' size=2><b>" +
          kUnit + "</b></font></td></tr></table>");

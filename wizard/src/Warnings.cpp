@@ -2,6 +2,7 @@
 
 #include "pelgo/Numbers.h"
 #include "pelgo/StartsPerHour.h"
+#include "pelgo/Text.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Conversions.h"
@@ -10,7 +11,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <initializer_list>
 
 namespace pelgo::wizard {
 
@@ -23,24 +23,6 @@ constexpr std::array kWarningTexts = {
     TextSource{kSection, "AVISOINTERVALOPARTIDAS"},
     TextSource{kSection, "AVISOBYPASS"},
 };
-
-// The catalogue text with %1, %2 ... replaced by `values` in order; what a
-// value holds is never read as a mark.
-std::string filledIn(const std::string& text, std::initializer_list<std::string> values)
-{
-    std::string result;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool mark = text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
-        const std::size_t number = mark ? static_cast<std::size_t>(text[i + 1] - '0') : 0;
-        if (mark && number <= values.size()) {
-            result += *(values.begin() + (number - 1));
-            ++i;
-        } else {
-            result += text[i];
-        }
-    }
-    return result;
-}
 
 // A limit shown to one decimal and never above itself, so a whole number of
 // starts above the limit is also above what the message shows.
@@ -63,14 +45,14 @@ void startsWarnings(const clsPelgo& record, const clsPelgo_Geral& texts, std::ve
         return;
     if (record.PartidasHora() > allowance->perHour)
         warnings.push_back({kStartsPerHour,
-                            filledIn(texts.GetTextosPelgo("AVISOPARTIDASHORA"),
-                                     {std::to_string(record.PartidasHora()), shownDown(allowance->perHour)}),
+                            fillPlaces(texts.GetTextosPelgo("AVISOPARTIDASHORA"),
+                                       {std::to_string(record.PartidasHora()), shownDown(allowance->perHour)}),
                             "NumeroPartidasHora"});
     if (record.IntervaloParttidaSeg() < allowance->restSeconds)
         warnings.push_back({kStartInterval,
-                            filledIn(texts.GetTextosPelgo("AVISOINTERVALOPARTIDAS"),
-                                     {shown(roundHalfEven(record.IntervaloParttidaSeg(), 1)),
-                                      shown(allowance->restSeconds)}),
+                            fillPlaces(texts.GetTextosPelgo("AVISOINTERVALOPARTIDAS"),
+                                       {shown(roundHalfEven(record.IntervaloParttidaSeg(), 1)),
+                                        shown(allowance->restSeconds)}),
                             "IntervaloEntrePartidas"});
 }
 
@@ -113,8 +95,8 @@ void bypassWarnings(const clsPelgo& record, const clsPelgo_Geral& texts, std::ve
             continue; // both methods chose it
         named.push_back(device.model);
         warnings.push_back({kBypassContactor,
-                            filledIn(texts.GetTextosPelgo("AVISOBYPASS"),
-                                     {device.model, shown(device.current), shownUp(running)}),
+                            fillPlaces(texts.GetTextosPelgo("AVISOBYPASS"),
+                                       {device.model, shown(device.current), shownUp(running)}),
                             "ByPass"});
     }
 }

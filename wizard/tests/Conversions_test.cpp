@@ -4,6 +4,7 @@
 #include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/Fields.h"
 #include "pelgo/wizard/Router.h"
+#include "pelgo/wizard/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,19 @@ TEST(Conversions, FahrenheitBecomesWholeCelsius)
                           Case{104, "C", 104}}) {
         EXPECT_EQ(temperatureInCelsius(c.temperature, c.unit), c.celsius) << c.temperature << " " << c.unit;
     }
+}
+
+// The data and the stored cases keep their unit keys; the user reads the
+// units as an engineer writes them.
+TEST(Units, KeysArePrintedAsAnEngineerWritesThem)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"kgm²", "kg·m²"}, {"Lb.ft²", "lb·ft²"}, {kCelsius, "°C"},      {kFahrenheit, "°F"},
+        {"Nm", "N·m"},     {"kgfm", "kgf·m"},    {"lb.ft", "lb·ft"},     {"× Jmotor", "× Jmotor"},
+        {"m", "m"},        {"ft", "ft"},         {"kg·m²", "kg·m²"},     {"", ""},
+    };
+    for (const auto& [key, printed] : cases)
+        EXPECT_EQ(printedUnit(key), printed) << key;
 }
 
 TEST(Conversions, FahrenheitArithmeticIsSixteenBit)

@@ -24,7 +24,7 @@ class EnergySavingChecks : public ShippedDataTest, public ::testing::WithParamIn
 TEST_P(EnergySavingChecks, RefusesTheFirstInvalidField)
 {
     const SavingCase& c = GetParam();
-    EnergySaving saving("ENG");
+    EnergySaving saving("ENG", "U");
     ASSERT_EQ(saving.Inicia(), 0);
     saving.dissipatedPowerDifference = 0.5;
     saving.hoursPerDay = c.hours;
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShippedDataTest, EnergySavingGivesEnergyAndMoneyPerYear)
 {
-    EnergySaving saving("ENG");
+    EnergySaving saving("ENG", "U");
     saving.dissipatedPowerDifference = 5;
     saving.hoursPerDay = "8";
     saving.daysPerYear = "250";
@@ -79,14 +79,14 @@ TEST(EnergySavingRegional, ReadsTheRegionalDecimalSeparator)
 {
     ProgramFolderGuard folder{shippedData()};
     LocaleGuard locale{kCommaLocale};
-    EnergySaving saving("POR");
+    EnergySaving saving("POR", "BR");
     saving.dissipatedPowerDifference = 1;
     saving.hoursPerDay = "10,5";
     saving.daysPerYear = "100";
     saving.pricePerKwh = "0,5";
     ASSERT_TRUE(saving.calculate().ok());
     EXPECT_EQ(saving.energyText(), "1050");
-    EXPECT_EQ(saving.moneyText(), "$ 525,00");
+    EXPECT_EQ(saving.moneyText(), "R$ 525,00");
 }
 
 } // namespace

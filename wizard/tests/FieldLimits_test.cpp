@@ -1,14 +1,17 @@
 // The figures that the help pages and the catalogue messages quote for a typed
-// field are the limits its check accepts, read from the same constants.
+// field are the limits its check accepts, read from the same constants; the
+// figures of a sizing rule the help explains are the engine's own.
 //
-// A help page marks a quoted range with <span data-campo="control name">; the
-// numbers inside it, written with the language's decimal separator, must be
-// exactly the field's limits.
+// A help page marks a quoted range with <span data-campo="control name">, a
+// quoted rule with <span data-campo="rule name">; the numbers inside it,
+// written with the language's decimal separator, must be exactly the field's
+// limits or the rule's constants.
 
 #include "WizardSupport.h"
 
 #include "pelgo/DataFile.h"
 #include "pelgo/Numbers.h"
+#include "pelgo/StartSimulation.h"
 #include "pelgo/wizard/FieldLimits.h"
 #include "pelgo/wizard/Router.h"
 
@@ -83,15 +86,23 @@ void PrintTo(const HelpQuote& quote, std::ostream* os)
     *os << quote.page << " " << quote.field;
 }
 
+// The start's thermal limit: its share of the scaled locked-rotor time in %,
+// the longest start it allows for a small and a large motor, and the rated
+// current from which a motor is large.
+const Figures kThermalLimit = {thermal::kShare * 100, thermal::kShare * thermal::kLongest,
+                               thermal::kShare * thermal::kLongestLarge, thermal::kLargeMotorCurrent};
+
 const std::vector<HelpQuote> kHelpQuotes = {
     {"Etapa2", "txtFatorPotencia", {limits::kPowerFactor.least, limits::kPowerFactor.greatest}},
     {"Etapa2", "txtRendimento", {limits::kEfficiency.least, limits::kEfficiency.greatest}},
     {"Etapa2", "txtCorrenteNominal", {limits::kRatedCurrentBand.least, limits::kRatedCurrentBand.greatest}},
     {"Etapa2", "txtTempoRotorBloqueado", {limits::kLockedRotorTime.least, limits::kLockedRotorTime.greatest}},
+    {"Etapa2", "limiteTermicoPartida", kThermalLimit},
     {"Etapa3", "txtConjugadoRotorBloqueado", {limits::kLockedRotorTorque.least, limits::kLockedRotorTorque.greatest}},
     {"Etapa3", "txtConjugadoMaximo", {limits::kBreakdownTorque.least, limits::kBreakdownTorque.greatest}},
     {"Etapa3", "txtCorrenteRotorBloqueado", {limits::kLockedRotorCurrent.least, limits::kLockedRotorCurrent.greatest}},
     {"Etapa4", "txtFatorUtilizacao", {limits::kDutyFactor.least, limits::kDutyFactor.greatest}},
+    {"Etapa6", "limiteTermicoPartida", kThermalLimit},
     {"Etapa7", "txtNovoPedestalTensao", {limits::kGreatestPedestal}},
 };
 
@@ -171,6 +182,9 @@ const std::vector<MessageQuote> kMessageQuotes = {
     {"CONSISTEETAPA4", "MF_MINIMOACEITAVEL40", {limits::kDutyFactor.least}},
     {"CONSISTEETAPA4", "MF_MINIMOACEITAVEL100", {limits::kDutyFactor.greatest}},
     {"CONSISTEETAPA7", "MF_MAXIMOACEITAVEL90", {limits::kGreatestPedestal}},
+    {"CALCULO_ECONOMIA", "TINVALIDO",
+     {limits::kHoursPerDay.least, limits::kHoursPerDay.greatest, limits::kDaysPerYear.least,
+      limits::kDaysPerYear.greatest}},
 };
 
 class MessageQuotesTheLimits

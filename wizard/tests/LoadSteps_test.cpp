@@ -157,7 +157,7 @@ TEST_F(LoadData, ListsLeftWithoutChoiceAreReported)
 TEST_F(LoadData, InertiaInKilogramSquareMetresIsCheckedAgainstTheMotorsInertia)
 {
     Etapa4 step(record);
-    step.chooseInertiaUnit(step.inertiaUnits().findText("kgm\xC2\xB2"));
+    step.chooseInertiaUnit(step.inertiaUnits().findText("kg·m²"));
     step.inertia = shown(record.MomentoInercia() * step.texts().InerciaEixoMotorMinima());
     test::pass(step, record);
     EXPECT_DOUBLE_EQ(record.InerciaCargaEixoMotor(), record.MomentoInercia() * step.texts().InerciaEixoMotorMinima());
@@ -284,7 +284,8 @@ TEST_F(Installation, StartsOnTheMarketDefaults)
     ASSERT_TRUE(step.started());
     EXPECT_EQ(step.altitudeUnits().text(), "m");
     EXPECT_EQ(step.altitudes().value(), 1000);
-    EXPECT_EQ(step.temperatureUnits().text(), "\xC2\xB0 C");
+    EXPECT_EQ(step.temperatureUnits().text(), "°C") << "shown as an engineer writes it";
+    EXPECT_EQ(step.temperatureUnits().value(), "° C") << "the key the data and the files hold";
     EXPECT_EQ(step.temperatures().value(), 40);
     EXPECT_EQ(step.supplyVoltages().value(), record.TensaoNominal());
     EXPECT_EQ(step.voltageDrops().text(), "10");
@@ -337,14 +338,14 @@ TEST_F(Installation, ChangingAUnitKeepsThePositionInTheParallelList)
     step.chooseAltitudeUnit(step.altitudeUnits().findText("ft"));
     EXPECT_EQ(step.altitudes().selected(), 2);
     EXPECT_EQ(step.altitudes().value(), 6562);
-    step.chooseTemperatureUnit(step.temperatureUnits().findText("\xC2\xB0 F"));
+    step.chooseTemperatureUnit(step.temperatureUnits().findText("°F"));
     EXPECT_EQ(step.temperatures().value(), 104);
 
     test::pass(step, record);
     EXPECT_EQ(record.Altitudem(), 2000);
     EXPECT_EQ(record.Altitude(), "6562 ft");
     EXPECT_EQ(record.TemperaturaC(), 40);
-    EXPECT_EQ(record.Temperatura(), "104 \xC2\xB0 F");
+    EXPECT_EQ(record.Temperatura(), "104 °F");
 }
 
 TEST_F(Installation, ForwardWritesTheInstallation)

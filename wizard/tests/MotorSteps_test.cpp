@@ -265,11 +265,11 @@ TEST(MotorDataUnits, InertiaInPoundFeetSquaredIsStoredInKilogramSquareMetres)
     clsPelgo record = test::languageChosen("ENG", "U", "NEMA");
     test::passStep1(record, "10");
     Etapa2 step(record);
-    EXPECT_EQ(step.inertiaUnit(), "Lb.ft\xC2\xB2");
+    EXPECT_EQ(step.inertiaUnit(), "lb·ft²");
     step.inertia = "23.73";
     test::pass(step, record);
     EXPECT_DOUBLE_EQ(record.MomentoInercia(), 1);
-    EXPECT_EQ(record.descMomentoInercia(), "23.73 Lb.ft\xC2\xB2");
+    EXPECT_EQ(record.descMomentoInercia(), "23.73 lb·ft²");
 }
 
 class MotorCurves : public ShippedDataTest {
@@ -287,8 +287,7 @@ TEST_F(MotorCurves, EstimatesTheCurvesOfATableMotorAtLoad)
     EXPECT_EQ(step.currentPoints[10], "1");
     EXPECT_EQ(step.torquePoints[0], shown(step.texts().CCnByIndex(0)));
     EXPECT_TRUE(step.chartCurves().has_value());
-    EXPECT_EQ(step.ratedTorqueText(),
-              shown(record.ConjugadoNominalMotorTela()) + " " + step.texts().UnidadeConjugadoNominal());
+    EXPECT_EQ(step.ratedTorqueText(), shown(record.ConjugadoNominalMotorTela()) + " N·m") << "the market's unit, printed";
 }
 
 TEST_F(MotorCurves, EstimatingReplacesEditedPointsOnlyWithThreeValuesAboveZero)

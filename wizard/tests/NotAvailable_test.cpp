@@ -5,6 +5,7 @@
 #include "WizardSupport.h"
 
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/Parameters.h"
 
 #include <string>
 
@@ -49,6 +50,11 @@ TEST_F(SmallMotor, FourStartsPerHourGiveARampModelButNoCurrentLimitModel)
     EXPECT_EQ(results.ramp().referenceNumber, 5);
     EXPECT_FALSE(results.currentLimit().available);
     EXPECT_EQ(results.currentLimit().model, notAvailable);
+
+    // The device settings have no Help to point to: they say there is no model.
+    const DeviceSettings settings = deviceSettings(record);
+    EXPECT_EQ(settings.step, 9);
+    EXPECT_EQ(settings.currentLimit.value(SettingRow::Model), test::catalogueText("ENG", "ETAPA6", "NENHUMMODELO"));
 }
 
 } // namespace

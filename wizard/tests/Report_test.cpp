@@ -4,16 +4,20 @@
 #include "../../lib/tests/TestSupport.h"
 
 #include "pelgo/clsPelgo.h"
+#include "pelgo/wizard/Product.h"
 #include "pelgo/wizard/Report.h"
 #include "pelgo/wizard/ReportChart.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace pelgo::wizard {
 namespace {
@@ -66,7 +70,7 @@ clsPelgo sampleRecord()
     r.setFatorServico(1.15);
     r.setCorrenteNominal(68.5);
     r.setTempoRotorBloqueado(12);
-    r.setDescMomentoInercia("0,3 kgm²");
+    r.setDescMomentoInercia("0,3 kg·m²");
     r.setConjugadoRotorBloqueado("2,3");
     r.setConjugadoMaximo("2,8");
     r.setCorrenteRotorBloqueado("7,2");
@@ -76,9 +80,10 @@ clsPelgo sampleRecord()
     r.setReferenciaAplicacao("Pump P-101");
     r.setC("12,5|6|8|12|18|26|36|48|62|78|95");
     r.setTA_Cmax("120");
-    r.setMomentoInerciaCarga("2 kgm²");
+    r.setMomentoInerciaCarga("2 kg·m²");
     r.setPartidasHora(6);
     r.setDescIntervaloPartidas("10 min");
+    r.setFatorUtilizacao(90);
     r.setAltitude("1000 m");
     r.setTemperatura("40 °C");
     r.setTensaoRedeTrifasica(400);
@@ -118,8 +123,10 @@ TEST_F(ReportTest, PageHeaderNamesTheProductTheLogoThePageAndTheDate)
     EXPECT_THAT(page, HasSubstr("<title>"));
     EXPECT_THAT(page, HasSubstr("<td width='80' align='middle'><IMG height='48' src='../imagens/korvel.gif' "
                                 "width='70'></td><td align='middle' valign='center'><b><font face='Arial' "
-                                "size='6'>Pelgo CD 1.3 - Soft-Starter</font></b></td><td width='80'>Mintra<br>Page "
-                                "1<br>12/12/2026</td>"));
+                                "size='6'>" + productHeader() + "</font></b></td><td width='80' class='canto'>Mintra<br>Page "
+                                "1 of 3<br>12/12/2026</td>"));
+    // Every sheet names the product alike.
+    EXPECT_EQ(count(page, "size='6'>" + productHeader() + "</font>"), 3u);
     EXPECT_THAT(page, HasSubstr("<a href='javascript:window.print( );'>Print</a>"));
     EXPECT_THAT(page, HasSubstr("function Imprimir()"));
 }
@@ -133,7 +140,7 @@ TEST_F(ReportTest, SettingItemsCarryTheirUnitFragments)
         "Weight:&nbsp;<font color='#3058e4'>7,5&nbsp;kg</font> </font>",
         "Height:&nbsp;<font color='#3058e4'>310&nbsp;mm</font><br>",
         // the frequency and the supply voltage have their own spacing
-        "Frequency:&nbsp;<font color='#3058e4'>50 &nbsp;Hz</font><br>",
+        "Frequency:&nbsp;<font color='#3058e4'>50&nbsp;Hz</font><br>",
         "Three-phase supply voltage:&nbsp;<font color='#3058e4'>400 V</font><br>",
         // no unit
         "Number of poles:&nbsp;<font color='#3058e4'>4</font><br>",
@@ -144,11 +151,21 @@ TEST_F(ReportTest, SettingItemsCarryTheirUnitFragments)
         // the current-limit column has the same form as the ramp column
         "Width:&nbsp;<font color='#3058e4'>223&nbsp;mm</font><br>",
         "Duty factor:&nbsp;<font color='#3058e4'>90&nbsp;%</font> </font>",
-        "Torque at zero speed:&nbsp;<font color='#3058e4'>12,5&nbsp;%</font><br>",
-        "Rated torque:&nbsp;<font color='#3058e4'>95&nbsp;%</font><br>",
+        // the load's torque, not the motor's
+        "Load torque at zero speed:&nbsp;<font color='#3058e4'>12,5&nbsp;%</font><br>",
+        "Load torque at rated speed:&nbsp;<font color='#3058e4'>95&nbsp;%</font><br>",
+        // the motor's rated voltage, beside the supply voltage of the installation
+        "Rated voltage:&nbsp;<font color='#3058e4'>400&nbsp;V</font><br>",
     };
     for (const char* item : items)
         EXPECT_THAT(page, HasSubstr(item));
+}
+
+TEST_F(ReportTest, AModelWithoutATarvo06TwinTakesOneLine)
+{
+    clsPelgo record = sampleRecord();
+    record.setModeloRampaTensaoTarvo06("");
+    EXPECT_THAT(build(record), HasSubstr("Model:&nbsp;<font color='#3058e4'>TRV-085</font><br>"));
 }
 
 TEST_F(ReportTest, ValueTablesShowTheListsAsStored)
@@ -157,7 +174,11 @@ TEST_F(ReportTest, ValueTablesShowTheListsAsStored)
     EXPECT_THAT(page, HasSubstr("<tr><td width='50'><b>n(%)</b></td><td width='40' align='right'><b>0</b></td>"));
     EXPECT_THAT(page, HasSubstr("<tr><td>Torque (T/Tn)</td><td align='right'><font face='Verdana' "
                                 "size='2'>2,3</font></td><td align='right'><font face='Verdana' size='2'>2,2</font>"));
-    EXPECT_THAT(page, HasSubstr("<tr><td>C(%)</td><td align='right'><font face='Verdana' size='2'>12,5</font></td>"));
+    EXPECT_THAT(page, HasSubstr("<tr><td>T (%)</td><td align='right'><font face='Verdana' size='2'>12,5</font></td>"));
+    // Under the load table only what it holds: nothing can be adjusted on paper.
+    EXPECT_THAT(page, HasSubstr("<font face='Verdana' size='2'>Load torque in % of the motor&#39;s rated torque, every "
+                                "10 % of speed.</font>"));
+    EXPECT_THAT(page, Not(HasSubstr("may be adjusted")));
 }
 
 TEST_F(ReportTest, MotorChartKeepsTheAppletAndDrawsBothSeries)
@@ -203,6 +224,10 @@ TEST_F(ReportTest, GraphPagesCarryTheirParameters)
                                 "value='Speed (%)   '>"));
     EXPECT_THAT(page, HasSubstr("<PARAM name='sampleValues_0' value='3.1,3.2,3.3,3.3,3.2,3.1,3,2.9,2.7,2.2,1'>"));
     EXPECT_THAT(page, HasSubstr("<PARAM name='sampleValues_0' value='40,45,50,55,60,66,72,80,88,95,100'>"));
+    // The output voltage is given per speed step, so its axis is the speed.
+    EXPECT_THAT(page, HasSubstr("<PARAM name='rangeAxisLabel' value='Voltage (%)'><PARAM name='rangeAxisLabelAngle' "
+                                "value='270'><PARAM name='sampleAxisLabel' value='Speed (%)'>"));
+    EXPECT_THAT(page, Not(HasSubstr("Time (%)")));
     EXPECT_THAT(page, HasSubstr("<PARAM name='seriesRange_1' value='1'><PARAM name='lineWidth' value='2,2'><PARAM "
                                 "name='range' value='100'>"));
     EXPECT_THAT(page, HasSubstr("<PARAM name='range' value='150'><PARAM name='background' value='#E1F2FF'><PARAM "
@@ -216,34 +241,102 @@ TEST_F(ReportTest, GraphPagesCarryTheirParameters)
 struct Availability {
     bool ramp;
     bool currentLimit;
-    bool page2;
-    bool page3;
+    // The corners of the sheets in order, and the title of each graph sheet.
+    std::vector<std::string> corners;
+    std::vector<std::string> titles;
 };
 
 class ReportPages : public ReportTest, public ::testing::WithParamInterface<Availability> {};
 
+// The graph sheets follow availability, are numbered in order without a gap,
+// and each names its starting method.
 TEST_P(ReportPages, GraphPagesFollowAvailability)
 {
+    const Availability& a = GetParam();
     clsPelgo record = sampleRecord();
-    record.setDisponivelRampaTensao(GetParam().ramp);
-    record.setDisponivelLimitacaoCorrente(GetParam().currentLimit);
+    record.setDisponivelRampaTensao(a.ramp);
+    record.setDisponivelLimitacaoCorrente(a.currentLimit);
     const std::string page = build(record);
-    EXPECT_EQ(page.find("Mintra<br>Page 2</td>") != std::string::npos, GetParam().page2);
-    EXPECT_EQ(page.find("Mintra<br>Page 3</td>") != std::string::npos, GetParam().page3);
-    EXPECT_EQ(page.find("Starting curves - Current limitation") != std::string::npos, GetParam().page3);
-    const std::size_t graphPages = (GetParam().page2 ? 1 : 0) + (GetParam().page3 ? 1 : 0);
+    std::size_t at = 0;
+    for (const std::string& corner : a.corners) {
+        at = page.find("Mintra<br>" + corner, at);
+        EXPECT_NE(at, std::string::npos) << corner;
+    }
+    EXPECT_EQ(count(page, "Mintra<br>Page "), a.corners.size());
+    for (const std::string& title : {std::string("Starting curves – Voltage ramp"),
+                                     std::string("Starting curves – Current limitation")}) {
+        const bool wanted = std::find(a.titles.begin(), a.titles.end(), title) != a.titles.end();
+        EXPECT_EQ(page.find("<i><font face='Verdana' size='4'>" + title) != std::string::npos, wanted) << title;
+    }
+    const std::size_t graphPages = a.titles.size();
     EXPECT_EQ(count(page, "<APPLET "), 2 + 4 * graphPages);
     EXPECT_EQ(count(page, "<svg "), 2 + 4 * graphPages);
     EXPECT_EQ(count(page, "class='novapagina'"), graphPages);
-    // Both device columns are written whatever is available.
-    EXPECT_THAT(page, HasSubstr("TRV-085"));
-    EXPECT_THAT(page, HasSubstr("TRV-130"));
+    // Both device columns are written: the model, or that there is none.
+    EXPECT_EQ(page.find("TRV-085") != std::string::npos, a.ramp);
+    EXPECT_EQ(page.find("TRV-130") != std::string::npos, a.currentLimit);
+    EXPECT_EQ(count(page, "No model available"), (a.ramp ? 0u : 1u) + (a.currentLimit ? 0u : 1u));
 }
 
-INSTANTIATE_TEST_SUITE_P(Availability, ReportPages,
-                         ::testing::Values(Availability{true, true, true, true}, Availability{true, false, true, false},
-                                           Availability{false, true, false, true},
-                                           Availability{false, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Availability, ReportPages,
+    ::testing::Values(
+        Availability{true, true, {"Page 1 of 3<br>", "Page 2 of 3</td>", "Page 3 of 3</td>"},
+                     {"Starting curves – Voltage ramp", "Starting curves – Current limitation"}},
+        Availability{true, false, {"Page 1 of 2<br>", "Page 2 of 2</td>"}, {"Starting curves – Voltage ramp"}},
+        Availability{false, true, {"Page 1 of 2<br>", "Page 2 of 2</td>"}, {"Starting curves – Current limitation"}},
+        Availability{false, false, {"Page 1 of 1<br>"}, {}}));
+
+// A sizing as a Spanish user gets it: a duty factor of 60 % typed on step 4
+// and no model for the voltage ramp, as the engine leaves such a method (the
+// results screen's text and zero figures). The page is Spanish throughout,
+// prints what was typed, numbers its sheets without a gap, names the method
+// of its graph sheet, and says plainly that the ramp has no model: no pointer
+// to a Help that paper has not, and no figures of a device that does not exist.
+TEST_F(ReportTest, ASpanishSizingWithoutARampModelPrintsWhatTheUserGave)
+{
+    clsPelgo record = sampleRecord();
+    record.SetIdioma("ESP");
+    record.SetTitulo("ESP");
+    record.setFatorUtilizacao(60);
+    record.setDisponivelRampaTensao(false);
+    record.setModeloRampaTensaoTarvo("No disponible (vea la Ayuda)");
+    record.setModeloRampaTensaoTarvo06("");
+    record.setCorrenteSaidaTarvoRampaTensao(0);
+    record.setAlturaTarvoRampaTensao(0);
+    record.setLarguraTarvoRampaTensao(0);
+    record.setProfundidadeTarvoRampaTensao(0);
+    record.setPesoTarvoRampaTensao(0);
+    const std::string page = build(record);
+
+    // The duty factor typed, not a fixed one.
+    EXPECT_THAT(page, HasSubstr("Factor de marcha:&nbsp;<font color='#3058e4'>60&nbsp;%</font>"));
+    EXPECT_THAT(page, Not(HasSubstr("90&nbsp;%")));
+
+    // Two sheets, numbered in order; the graph sheet names its method.
+    EXPECT_THAT(page, HasSubstr("Mintra<br>Página 1 de 2<br>12/12/2026</td>"));
+    EXPECT_THAT(page, HasSubstr("Mintra<br>Página 2 de 2</td>"));
+    EXPECT_THAT(page, Not(HasSubstr("Página 3")));
+    EXPECT_THAT(page, HasSubstr("<i><font face='Verdana' size='4'>Gráficos de arranque – Limitación de corriente"));
+    EXPECT_THAT(page, Not(HasSubstr("Rampa de tensión</font></i>")));
+
+    // The language's symbols, also where the code writes them.
+    EXPECT_THAT(page, HasSubstr("<tr><td>C (%)</td>"));
+    EXPECT_THAT(page, HasSubstr("Par de rotor bloqueado (Cp/Cn)"));
+    EXPECT_THAT(page, Not(HasSubstr("T (%)")));
+    EXPECT_THAT(page, Not(HasSubstr("Tl/Tn")));
+
+    // The ramp without a model: said plainly, without a Help or a device's zeros.
+    EXPECT_THAT(page, HasSubstr("Arranque con rampa de tensión:</font></b><br><font face='Verdana' size='2'>"
+                                "Modelo:&nbsp;<font color='#3058e4'>Ningún modelo disponible</font> </font></td>"));
+    EXPECT_THAT(page, Not(HasSubstr("Ayuda")));
+    for (const char* deviceLine : {"Corriente de salida:", "Altura:", "Ancho:", "Profundidad:", "Peso:"})
+        EXPECT_EQ(count(page, deviceLine), 1u) << deviceLine << " only for the current-limit device";
+
+    // The device column and the installation say the same "control voltage".
+    EXPECT_THAT(page, HasSubstr("Tensión de control:&nbsp;<font color='#3058e4'>220&nbsp;V</font><br>"));
+    EXPECT_THAT(page, Not(HasSubstr("Tensión de mando")));
+}
 
 TEST_F(ReportTest, PageIsOneLineEndingInCrLf)
 {
@@ -281,7 +374,7 @@ TEST_F(ReportTest, ShortListsLeaveTheirCellsEmpty)
     EXPECT_THAT(page, HasSubstr("<tr><td>Torque (T/Tn)</td><td align='right'><font face='Verdana' size='2'>2,3</font>"
                                 "</td><td align='right'><font face='Verdana' size='2'>2,2</font></td><td "
                                 "align='right'><font face='Verdana' size='2'></font></td>"));
-    EXPECT_THAT(page, HasSubstr("Torque at zero speed:&nbsp;<font color='#3058e4'>&nbsp;%</font>"));
+    EXPECT_THAT(page, HasSubstr("Load torque at zero speed:&nbsp;<font color='#3058e4'>&nbsp;%</font>"));
     EXPECT_THAT(page, HasSubstr("<PARAM name='lineWidth' value='2'><PARAM name='range' value=''>"));
 }
 

@@ -7,6 +7,7 @@
 #include "pelgo/wizard/Adjustment.h"
 #include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/Symbols.h"
 
 namespace pelgo::wizard {
 namespace {
@@ -108,6 +109,42 @@ TEST_F(Results, SummaryShowsTheRecordsData)
     ASSERT_EQ(summary.load.size(), 5u);
     const std::string c = record.C();
     EXPECT_EQ(summary.load[1].value, c.substr(c.rfind('|') + 1) + " %") << "the load torque at full speed";
+    EXPECT_EQ(summary.load[1].caption, "Load torque at rated speed: ") << "not the motor's rated torque";
+
+    // The ratio symbols of the language, in the caption form of every other caption.
+    EXPECT_EQ(summary.motor[7].caption, "Tl/Tn: ");
+    EXPECT_EQ(summary.motor[8].caption, "Tb/Tn: ");
+    EXPECT_EQ(summary.motor[9].caption, "Il/In: ");
+    // Units as an engineer writes them.
+    const std::string inertia = summary.motor[5].value;
+    EXPECT_EQ(inertia.substr(inertia.rfind(' ')), " kg·m²") << inertia;
+    EXPECT_EQ(summary.installation[4].value, "40 °C");
+}
+
+TEST(RatioSymbols, EachLanguageWritesTorqueWithItsOwnLetter)
+{
+    test::ProgramFolderGuard folder{test::shippedData()};
+    const struct {
+        const char* language;
+        RatioSymbols symbols;
+    } cases[] = {
+        {"POR", {"Cp/Cn", "Cmax/Cn", "Ip/In", "C/Cn", "I/In", "C (%)"}},
+        {"ENG", {"Tl/Tn", "Tb/Tn", "Il/In", "T/Tn", "I/In", "T (%)"}},
+        {"ESP", {"Cp/Cn", "Cmax/Cn", "Ip/In", "C/Cn", "I/In", "C (%)"}},
+    };
+    for (const auto& c : cases) {
+        const RatioSymbols symbols = RatioSymbols::of(c.language);
+        EXPECT_EQ(symbols.lockedRotorTorque, c.symbols.lockedRotorTorque) << c.language;
+        EXPECT_EQ(symbols.breakdownTorque, c.symbols.breakdownTorque) << c.language;
+        EXPECT_EQ(symbols.lockedRotorCurrent, c.symbols.lockedRotorCurrent) << c.language;
+        EXPECT_EQ(symbols.torque, c.symbols.torque) << c.language;
+        EXPECT_EQ(symbols.current, c.symbols.current) << c.language;
+        EXPECT_EQ(symbols.loadTorque, c.symbols.loadTorque) << c.language;
+        // The captions of the same quantities on step 3 use the same symbol.
+        EXPECT_NE(test::catalogueText(c.language, "ETAPA3", "TCONJUGADOROTORBLOQUEADO").find(symbols.lockedRotorTorque),
+                  std::string::npos)
+            << c.language;
+    }
 }
 
 // The adjustment screens on a record that the results screen has filled.
@@ -135,7 +172,7 @@ TEST_F(Adjustment, NewPedestalBetweenTheMinimumAnd99)
     const Case cases[] = {
         {"30", ""},
         {"99", ""},
-        {"29", catalogueText("ENG", section, "MF_MINIMOACEITAVEL") + " 30 %!"},
+        {"29", catalogueText("ENG", section, "MF_MINIMOACEITAVEL") + " 30 %."},
         {"99.5", catalogueText("ENG", section, "MF_MAXIMOACEITAVEL90")},
         {"", catalogueText("ENG", section, "MP_NOVOPEDESTALTENSAO")},
         {"abc", catalogueText("ENG", section, "MN_NOVOPEDESTALTENSAO")},
@@ -167,8 +204,8 @@ TEST_F(Adjustment, NewCurrentLimitUpToTheLockedRotorCurrent)
     const Case cases[] = {
         {"650", ""},
         {"250", ""},
-        {"651", catalogueText("ENG", section, "MF_MAXIMOACEITAVEL") + " 650 %!"},
-        {"249.9", catalogueText("ENG", section, "MF_MINIMOACEITAVEL") + " 250 %!"},
+        {"651", catalogueText("ENG", section, "MF_MAXIMOACEITAVEL") + " 650 %."},
+        {"249.9", catalogueText("ENG", section, "MF_MINIMOACEITAVEL") + " 250 %."},
         {" ", catalogueText("ENG", section, "MN_NOVALIMITACAOCORRENTE")},
     };
     for (const Case& c : cases) {
@@ -196,7 +233,7 @@ TEST_F(Adjustment, NumbersFollowTheRegionalForm)
     EXPECT_EQ(step.minimumText(), "250,5 %");
     step.value = "635,5";
     EXPECT_EQ(step.validate().message,
-              catalogueText("ENG", "CONSISTEETAPA8", "MF_MAXIMOACEITAVEL") + " 635 %!");
+              catalogueText("ENG", "CONSISTEETAPA8", "MF_MAXIMOACEITAVEL") + " 635 %.");
     step.value = "635";
     EXPECT_TRUE(step.validate().ok());
 }

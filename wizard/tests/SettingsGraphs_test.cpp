@@ -12,6 +12,7 @@
 #include "pelgo/wizard/Router.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace pelgo::wizard {
 namespace {
@@ -63,6 +64,15 @@ protected:
         return settingsOfStep10(step, record);
     }
 };
+
+// A row as the screen and the printable page show it.
+std::string shownIn(const SettingsColumn& column, SettingRow row)
+{
+    for (const auto& line : column.lines)
+        if (line.row == row)
+            return line.shown();
+    return "";
+}
 
 TEST(ParameterRules, ReferenceNumbersFromTheirText)
 {
@@ -121,6 +131,19 @@ TEST_F(Parameters, Step9ShowsTrimpotsAndTheCurrentLimitColumn)
     }
     EXPECT_EQ(right.lines.front().captionControl, "lblTModelo(1)");
     EXPECT_EQ(right.lines.back().valueControl, "lblFatorServicoMotor");
+
+    // Numbers on the device's scale are shown with their unit; the notes say
+    // that P11 and P21 are taken of the device's current, not the motor's.
+    const std::tuple<const SettingsColumn*, SettingRow, const char*> shown[] = {
+        {&left, SettingRow::AccelTimeTrimpot, "11 s"},  {&left, SettingRow::MotorCurrentTrimpot, "59 %"},
+        {&left, SettingRow::PedestalVoltageTrimpot, "35 %"}, {&right, SettingRow::InitialVoltage, "38 %"},
+        {&right, SettingRow::RampTime, "7 s"},          {&right, SettingRow::CurrentLimit, "176 %"},
+        {&right, SettingRow::OperatingMode, "OFF"},     {&right, SettingRow::ServiceFactor, "1.15"},
+    };
+    for (const auto& [column, row, text] : shown)
+        EXPECT_EQ(shownIn(*column, row), text) << static_cast<int>(row);
+    EXPECT_EQ(left.note, catalogueText("ENG", "ETAPA9", "NOTAMOTORCURRENT"));
+    EXPECT_EQ(right.note, catalogueText("ENG", "ETAPA9", "NOTAP11P21"));
 }
 
 TEST_F(Parameters, Step10HasBothColumnsWithIndexedControls)
@@ -136,6 +159,9 @@ TEST_F(Parameters, Step10HasBothColumnsWithIndexedControls)
     EXPECT_EQ(s.currentLimit.lines.back().valueControl, "lblFatorServicoMotor(1)");
     EXPECT_EQ(s.voltageRamp.lines[2].captionControl, "lblTModoOperacao(0)");
     EXPECT_EQ(s.currentLimit.lines[2].captionControl, "lblTModoOperacao(1)");
+    EXPECT_EQ(shownIn(s.voltageRamp, SettingRow::MotorCurrent), "59 %");
+    EXPECT_EQ(s.voltageRamp.note, catalogueText("ENG", "ETAPA9", "NOTAP21")) << "the ramp column has no P11";
+    EXPECT_EQ(s.currentLimit.note, catalogueText("ENG", "ETAPA9", "NOTAP11P21"));
 }
 
 TEST_F(Parameters, Step10TakesTheModelCurrentAsAWholeNumberRoundedHalfToEven)
@@ -154,17 +180,20 @@ TEST_F(Parameters, TheConnectionFactorStaysARealNumber)
     EXPECT_EQ(step10().voltageRamp.value(SettingRow::MotorCurrent), "34");
 }
 
-TEST_F(Parameters, AMethodNotAvailableLeavesItsValuesEmptyButKeepsItsModel)
+// The settings have no Help: a method without a model says so plainly, not
+// with the results screen's text that points to the Help.
+TEST_F(Parameters, AMethodNotAvailableLeavesItsValuesEmptyAndSaysItHasNoModel)
 {
     record.setDisponivelLimitacaoCorrente(false);
-    record.setModeloLimitacaoCorrenteTarvo("Not available.");
+    record.setModeloLimitacaoCorrenteTarvo(catalogueText("ENG", "ETAPA6", "MODELONAODISPONIVEL"));
     const DeviceSettings s9 = step9();
     for (const auto& line : s9.currentLimit.lines) {
         if (!line.isHeading() && line.row != SettingRow::Model) {
-            EXPECT_EQ(line.value, "") << line.valueControl;
+            EXPECT_EQ(line.shown(), "") << line.valueControl;
         }
     }
-    EXPECT_EQ(s9.currentLimit.value(SettingRow::Model), "Not available.");
+    EXPECT_EQ(s9.currentLimit.value(SettingRow::Model), catalogueText("ENG", "ETAPA6", "NENHUMMODELO"));
+    EXPECT_EQ(step10().currentLimit.value(SettingRow::Model), catalogueText("ENG", "ETAPA6", "NENHUMMODELO"));
 
     record.setDisponivelLimitacaoCorrente(true);
     record.setDisponivelRampaTensao(false);
@@ -284,6 +313,11 @@ TEST_F(Graphs, StartingGraphsDrawTheRecordsCurves)
     EXPECT_EQ(limit.charts[0].control, "picGrafico");
     EXPECT_EQ(limit.charts[2].control, "picGrafico3");
     EXPECT_EQ(limit.charts[1].curves[0].values, resultPoints(record.TensaoLimitacaoCorrente(), 100));
+
+    // The voltage is given per speed step: every chart runs over speed, none over a time in %.
+    for (const GraphScreen* screen : {&ramp, &limit})
+        for (const Chart& chart : screen->charts)
+            EXPECT_EQ(chart.titleX, catalogueText("ENG", "ETAPA11", "GROTACAO") + " (%)") << chart.control;
 }
 
 TEST_F(Graphs, MotorGraphsScaleTimeAndTorque)
@@ -305,6 +339,11 @@ TEST_F(Graphs, MotorGraphsScaleTimeAndTorque)
     const Chart& torque = motor.charts[1];
     EXPECT_EQ(torque.curves[0].fullScale, torqueScaleTop(record.ConjugadoEscalaLimitacaoCorrente()));
     EXPECT_EQ(motorGraphs(record, StartMethod::VoltageRamp).backScreen, 11);
+
+    // The two motor-graph screens show different starts and say which.
+    EXPECT_EQ(motor.title, catalogueText("ENG", "ETAPA14", "GRAFICOSMOTOR"));
+    EXPECT_EQ(motorGraphs(record, StartMethod::VoltageRamp).title, catalogueText("ENG", "ETAPA13", "GRAFICOSMOTOR"));
+    EXPECT_NE(motor.title, motorGraphs(record, StartMethod::VoltageRamp).title);
 }
 
 TEST_F(Graphs, EveryLanguageHasTheChartTexts)

@@ -5,6 +5,8 @@
 #include "WizardSupport.h"
 
 #include "pelgo/AtomicFile.h"
+#include "pelgo/Text.h"
+#include "pelgo/wizard/Product.h"
 #include "pelgo/wizard/Etapa6.h"
 #include "pelgo/wizard/SettingsPage.h"
 
@@ -28,16 +30,19 @@ DeviceSettings smallSettings()
     s.printText = "Print";
     s.voltageRamp.heading = "Voltage ramp";
     s.voltageRamp.lines = {
-        {SettingRow::Model, "Model", "TRV-R 30", "lblTModelo(0)", "lblModeloRampaTensaoTarvo"},
-        {SettingRow::AccelTimeTrimpot, "Trimpot - ACCEL TIME", "11", "lblTTrimpotAccelTime", "lblAccelTime"},
+        {SettingRow::Model, "Model", "TRV-R 30", "lblTModelo(0)", "lblModeloRampaTensaoTarvo", ""},
+        {SettingRow::AccelTimeTrimpot, "Trimpot – ACCEL TIME", "11", "lblTTrimpotAccelTime", "lblAccelTime", "s"},
     };
     s.currentLimit.heading = "Current limit";
     s.currentLimit.lines = {
-        {SettingRow::Model, "Model", "TRV-L 30", "lblTModelo(1)", "lblModeloLimitacapCorrenteTarvo"},
-        {SettingRow::ConfigurationHeading, "Configuration", "", "lblParametrosConfigura", ""},
-        {SettingRow::OperatingMode, "Operating mode (P28)", "OFF", "lblTModoOperacao", "lblModoOperacaoLimitacaoCorrente"},
-        {SettingRow::BypassRelay, "Bypass relay (P43)", "ON", "lblTReleByPass", "lblReleByPass"},
+        {SettingRow::Model, "Model", "TRV-L 30", "lblTModelo(1)", "lblModeloLimitacapCorrenteTarvo", ""},
+        {SettingRow::ConfigurationHeading, "Configuration", "", "lblParametrosConfigura", "", ""},
+        {SettingRow::OperatingMode, "Operating mode (P28)", "OFF", "lblTModoOperacao", "lblModoOperacaoLimitacaoCorrente", ""},
+        {SettingRow::BypassRelay, "Bypass relay (P43)", "ON", "lblTReleByPass", "lblReleByPass", ""},
+        {SettingRow::MotorCurrent, "Motor current setting (P21)", "OFF", "lblTAjusteCorrenteP21",
+         "lblAjusteCorrenteMotorLimitacaoCorrente", "%"},
     };
+    s.currentLimit.note = "P21: % of the starter's rated current.";
     return s;
 }
 
@@ -61,23 +66,24 @@ std::string fileText(const fs::path& path)
 const char* const kExpectedPage = R"(<html>
 <head>
 <title>Pelgo</title>
-<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000 }</style>
+<style type='text/css'>a, a:hover { font-family: Verdana, Arial, Helvetica, sans-serif; font-size: 12px; color: #000000 }FONTS</style>
 </head>
 <body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0'>
 <table border='0' cellspacing='0' cellpadding='0' width='645' align=center><tr><td align='center'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='5'><br><b><a href='javascript:window.print( );'>Print</a></b><br><img src='../imagens/spacer.gif' width='5' height='5'><br></font></td></tr></table>
-<table border='1' cellspacing='0' cellpadding='4' width='645' bordercolordark='#000000' align=center><tr><td width='80' align='middle'><IMG height=48 src='../Imagens/korvel.gif' width=70></td><td align='center'><font face='Arial' size=6><b>Pelgo CD 1.3 - Soft-Starter</b></font></td><td width='80' align='center'><font face='Verdana, Arial, Helvetica, sans-serif' size=2><b>Mintra</b></font></td></tr></table>
+<table border='1' cellspacing='0' cellpadding='4' width='645' bordercolordark='#000000' align=center><tr><td width='80' align='middle'><IMG height=48 src='../Imagens/korvel.gif' width=70></td><td align='center'><font face='Arial' size=6><b>PRODUCT</b></font></td><td width='80' align='center'><font face='Verdana, Arial, Helvetica, sans-serif' size=2><b>Mintra</b></font></td></tr></table>
 <table border='1' cellspacing='0' cellpadding='5' width='645' bordercolordark='#000000' align=center>
 <tr><td colspan='2' align='center'><img src='../imagens/spacer.gif' width='5' height='5'><br><font face='Verdana' size=4><b><i>Suggested settings</i></b></font><br><img src='../imagens/spacer.gif' width='5' height='5'><br></td></tr>
 <tr>
 <td valign='top' width='50%'><font face='Verdana, Arial' size=2><b>Voltage ramp</b></font><br><img src='../imagens/spacer.gif' width='5' height='3'><br>
 <table border='0' cellspacing='0' cellpadding='0' width='100%'>
 <tr><td width='50%'><font face='Verdana, Arial' size=2>Model:&nbsp;<font color='#3058E4'>TRV-R 30</font></font></td></tr>
-<tr><td width='50%'><font face='Verdana, Arial' size=2>Trimpot - ACCEL TIME:&nbsp;<font color='#3058E4'>11</font></font></td></tr>
+<tr><td width='50%'><font face='Verdana, Arial' size=2>Trimpot – ACCEL TIME:&nbsp;<font color='#3058E4'>11 s</font></font></td></tr>
 </table></td>
 <td valign='top' width='50%'><font face='Verdana, Arial' size=2><b>Current limit</b></font><br><img src='../imagens/spacer.gif' width='5' height='3'><br>
 <table border='0' cellspacing='0' cellpadding='0' width='100%'>
 <tr><td width='50%'><font face='Verdana, Arial' size=2>Model:&nbsp;<font color='#3058E4'>TRV-L 30</font></font></td></tr>
-<tr><td width='50%'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='20'><br><b><i>Configuration</i></b><br>Operating mode (P28):&nbsp;<font color='#3058E4'>OFF</font><br>Bypass relay (P43):&nbsp;<font color='#3058E4'>ON</font></font></td></tr>
+<tr><td width='50%'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='20'><br><b><i>Configuration</i></b><br>Operating mode (P28):&nbsp;<font color='#3058E4'>OFF</font><br>Bypass relay (P43):&nbsp;<font color='#3058E4'>ON</font><br>Motor current setting (P21):&nbsp;<font color='#3058E4'>OFF</font></font></td></tr>
+<tr><td><img src='../imagens/spacer.gif' width='5' height='5'><br><font face='Verdana, Arial' size=1><i>P21: % of the starter&#39;s rated current.</i></font></td></tr>
 </table></td>
 </tr>
 </table>
@@ -86,10 +92,20 @@ const char* const kExpectedPage = R"(<html>
 </html>
 )";
 
+// The expected page with the product's header of this build.
+std::string expectedPage()
+{
+    std::string page = kExpectedPage;
+    page.replace(page.find("FONTS"), 5, kPrintableFonts);
+    page.replace(page.find("PRODUCT"), 7, productHeader());
+    return page;
+}
+
+// A number on the device's scale carries its unit ("11 s"), a word does not ("OFF").
 TEST(SettingsPage, ContentOfAKnownSetOfLines)
 {
     const std::string page = settingsPage(smallSettings(), "Pelgo");
-    EXPECT_EQ(withoutCarriageReturns(page), kExpectedPage);
+    EXPECT_EQ(withoutCarriageReturns(page), expectedPage());
 }
 
 TEST(SettingsPage, EveryLineEndsWithCarriageReturnAndLineFeed)
@@ -196,10 +212,14 @@ TEST_F(SettingsPageOfASizing, CarriesEveryLineInOrder)
             for (const SettingLine& line : column->lines) {
                 const std::string shown = line.isHeading() ? "<i>" + line.caption + "</i>"
                                                            : line.caption + ":&nbsp;<font color='#3058E4'>" +
-                                                                 line.value + "</font>";
+                                                                 line.shown() + "</font>";
                 at = page.find(shown, at);
                 ASSERT_NE(at, std::string::npos) << reference << " " << shown;
             }
+            // The column's note, after its lines.
+            ASSERT_FALSE(column->note.empty());
+            at = page.find(htmlEscape(column->note), at);
+            ASSERT_NE(at, std::string::npos) << reference << " " << column->note;
         }
     }
 }

@@ -59,6 +59,18 @@ struct StartSearch {
     ReferenceCurrent last;    // of the last pass
 };
 
+// The motor's thermal limit on a start, which the help pages quote: a start
+// is accepted when it lasts at most kShare of the hot locked-rotor time
+// multiplied by (Il/Irms)², that product taken at most kLongest seconds
+// (kLongestLarge for motors rated above kLargeMotorCurrent). A start that
+// fails it makes the search raise the setting.
+namespace thermal {
+inline constexpr double kShare = 0.8;
+inline constexpr double kLongest = 50;           // s
+inline constexpr double kLongestLarge = 75;      // s
+inline constexpr double kLargeMotorCurrent = 120; // A, rated current
+} // namespace thermal
+
 // Text tags of the failures.
 inline constexpr const char* kNoStartTag = "MSGDIMENSIONAMENTO";
 inline constexpr const char* kOverheatTag = "MSGDIMENSIONAMENTO1";

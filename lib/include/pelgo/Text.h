@@ -4,6 +4,7 @@
 // that the rules give count characters, not bytes.
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,10 @@ std::string excerpt(std::string_view text, std::size_t count = 60);
 
 // Replaces every occurrence of `pattern`, comparing ASCII letters without regard to case.
 std::string replaceNoCase(std::string_view text, std::string_view pattern, std::string_view replacement);
+
+// A catalogue text with its places %1 to %9 filled in from `values` (%1 the
+// first); a place without a value is left as it is.
+std::string fillPlaces(std::string_view text, std::initializer_list<std::string_view> values);
 
 // The text with &, <, >, " and ' written as character references, for any
 // value placed in an HTML page's text or attribute. Bytes that are not valid

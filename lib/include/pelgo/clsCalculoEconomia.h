@@ -16,6 +16,7 @@ public:
     std::string TNrDiasOperacaoAno() const { return tNrDiasOperacaoAno_; }
     std::string TUnidadeDias() const { return tUnidadeDias_; }
     std::string TCustoKW() const { return tCustoKW_; }
+    // The currency symbol of the market ("R$"), "" when Inicia had no market.
     std::string UnidadeValor() const { return unidadeValor_; }
     std::string btCalcular() const { return btCalcular_; }
     std::string Resultado() const { return resultado_; }
@@ -24,8 +25,8 @@ public:
     // The energy saved per year in kWh, written in the regional number form;
     // "" before a calculation.
     std::string EconomiaAnualKwh() const;
-    // "$ " and the money saved per year with two decimals and the regional
-    // separators; "" before a calculation.
+    // The market's currency symbol, a blank and the money saved per year with
+    // two decimals and the regional separators; "" before a calculation.
     std::string EconomiaAnualValor() const;
     std::string TValoresInvalidos() const { return tValoresInvalidos_; }
 
@@ -33,8 +34,9 @@ public:
     // False (and no result) when the figures do not give finite values.
     bool CalculoEconomia(const std::string& strIdioma, double DiferencaPotenciaDissipada, double HorasOperacaoDia,
                          double NrDiasOperacaoAno, double CustoKW);
-    // Always returns 0; a missing text is a DataError.
-    std::int16_t Inicia(const std::string& strIdioma);
+    // Reads the texts and, for a market, its currency symbol. Always returns 0;
+    // a missing text, market or symbol is a DataError.
+    std::int16_t Inicia(const std::string& strIdioma, const std::string& strMercado = "");
 
 private:
     std::string economiaExplicat1_;

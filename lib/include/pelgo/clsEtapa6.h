@@ -97,6 +97,7 @@ public:
     std::string TCategoria() const;
     std::string Carga() const;
     std::string TAplicacao() const;
+    // The caption of the load torque at rated speed, in % of the motor's rated torque.
     std::string TConjugadoNominal() const;
     std::string TNumeroPartidasHora() const;
     std::string TIntervaloEntrePartidas() const;

@@ -66,6 +66,7 @@ struct MarketDefaults {
     long temperature = 0;
     std::string temperatureUnit;
     double voltageDrop = 0;
+    std::string currency; // the symbol the energy saving's money is written with
 };
 
 // Reads every attribute of a market's element; nullopt when any is unreadable
@@ -107,6 +108,7 @@ std::optional<MarketDefaults> readDefaults(const Reader& reader, pugi::xml_node 
     whole("vl_temperatura_ambiente", d.temperature);
     text("ds_unidade_temperatura", d.temperatureUnit);
     real("queda_tensao", d.voltageDrop);
+    text("ds_moeda", d.currency);
     if (!complete)
         return std::nullopt;
     return d;

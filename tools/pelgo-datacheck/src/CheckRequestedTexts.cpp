@@ -1,6 +1,8 @@
 #include "Checks.h"
 
+#include "pelgo/wizard/Parameters.h"
 #include "pelgo/wizard/Report.h"
+#include "pelgo/wizard/Symbols.h"
 #include "pelgo/wizard/Warnings.h"
 
 #include <span>
@@ -21,6 +23,8 @@ std::vector<TextReader> textReaders()
     return {
         {"the printable report", wizard::reportTextSources()},
         {"the sizing's warnings", wizard::warningTextSources()},
+        {"the ratio symbols", wizard::ratioSymbolSources()},
+        {"the device settings", wizard::settingsNoteSources()},
     };
 }
 

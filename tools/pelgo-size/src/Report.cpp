@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "pelgo/Text.h"
+#include "pelgo/wizard/Etapa6.h"
 
 #include <fstream>
 #include <iostream>
@@ -134,7 +135,8 @@ std::string resultText(const CaseResult& result)
     const auto method = [&](const std::string& title, const std::string& settingCaption,
                             const wizard::MethodResult& m) {
         out += "  " + title + "\n";
-        out += "    " + t.model + ": " + m.model + "\n";
+        // A terminal has no Help to open: a missing model is said plainly.
+        out += "    " + t.model + ": " + wizard::modelOnPaper(result.record.Idioma(), m.available, m.model) + "\n";
         if (!m.modelTarvo06.empty())
             out += "    " + std::string(charCount(t.model) + 2, ' ') + m.modelTarvo06 + "\n";
         out += "    - " + settingCaption + ": " + m.settingText() + "\n";

@@ -45,9 +45,12 @@ json columnJson(const wizard::SettingsColumn& column)
             continue;
         }
         values[rowName(line.row)] = line.value;
-        lines.push_back({{"caption", line.caption}, {"value", line.value}});
+        json entry = {{"caption", line.caption}, {"value", line.value}};
+        if (!line.unit.empty())
+            entry["unit"] = line.unit;
+        lines.push_back(entry);
     }
-    return {{"heading", column.heading}, {"values", values}, {"lines", lines}};
+    return {{"heading", column.heading}, {"values", values}, {"lines", lines}, {"note", column.note}};
 }
 
 const wizard::Chart& chartOn(const wizard::GraphScreen& screen, const std::string& control)

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <type_traits>
 
 namespace pelgo::size {
 
@@ -130,7 +131,14 @@ int entryOf(const ChoiceField<Value>& list, const json& wanted, const std::strin
         });
     } else if (wanted.is_string()) {
         const std::string name = normalized(wanted.get<std::string>());
-        found = list.findLast([&](const std::string& text, const Value&) { return normalized(text) == name; });
+        found = list.findLast([&](const std::string& text, const Value& value) {
+            // A unit list keeps the unit's key beside its printed form: a case
+            // names the unit either way ("kgm²" or "kg·m²").
+            if constexpr (std::is_same_v<Value, std::string>)
+                if (normalized(value) == name)
+                    return true;
+            return normalized(text) == name;
+        });
         if (found < 0) {
             if (const auto number = parseRegional(wanted.get<std::string>())) {
                 found = list.findLast([&](const std::string& text, const Value&) {
@@ -626,6 +634,13 @@ void putChoice(nlohmann::json& section, const char* key, const wizard::ChoiceFie
 {
     if (list.hasSelection())
         section[key] = list.text();
+}
+
+// A unit list is stored by the unit's key, the form files have always held.
+void putChoice(nlohmann::json& section, const char* key, const wizard::ChoiceField<std::string>& list)
+{
+    if (list.hasSelection())
+        section[key] = list.value();
 }
 
 template <std::size_t N>

@@ -5,6 +5,7 @@
 #include "pelgo/Numbers.h"
 #include "pelgo/Text.h"
 #include "pelgo/wizard/Conversions.h"
+#include "pelgo/wizard/Etapa6.h"
 
 #include <algorithm>
 #include <chrono>
@@ -68,7 +69,11 @@ std::vector<Column> columns(const SelectionTable& table)
     const auto method = [&](const std::string& group, const std::string& settingCaption,
                             MethodResult CaseResult::*which) {
         const auto of = [which](const TableRow& r) -> const MethodResult& { return r.result.*which; };
-        list.push_back({group, t.model, [of](const TableRow& r) { return of(r).model; },
+        // The text and the page have no Help to open: a missing model is said plainly.
+        list.push_back({group, t.model,
+                        [of](const TableRow& r) {
+                            return wizard::modelOnPaper(r.result.record.Idioma(), of(r).available, of(r).model);
+                        },
                         [of](const TableRow& r) { return of(r).model; }, false, true});
         list.push_back({group, "Tarvo06", [of](const TableRow& r) { return of(r).modelTarvo06; },
                         [of](const TableRow& r) { return of(r).modelTarvo06; }, false, true});

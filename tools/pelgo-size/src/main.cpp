@@ -11,6 +11,7 @@
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
+#include "pelgo/wizard/Product.h"
 
 #include <nlohmann/json.hpp>
 
@@ -150,7 +151,7 @@ int runProject(const std::string& path, const Options& options)
     if (options.asJson)
         std::cout << pelgo::size::jsonText(answers, 2) << "\n";
     if (options.updateResults) {
-        const std::string error = pelgo::size::writeSizingFile(path, *read.file, PELGO_VERSION);
+        const std::string error = pelgo::size::writeSizingFile(path, *read.file, pelgo::wizard::productVersion());
         if (!error.empty())
             return fail(error, 1);
     }

@@ -222,7 +222,7 @@ TEST_F(PelgoSize, APedestalOfTheUsersOwnSizesAgain)
     const CaseResult refused = runCase(sizingCase);
     EXPECT_EQ(refused.outcome, Outcome::Invalid);
     EXPECT_EQ(refused.field, "pedestal");
-    EXPECT_EQ(refused.message, catalogueText("ENG", "CONSISTEETAPA7", "MF_MINIMOACEITAVEL") + " 43 %!");
+    EXPECT_EQ(refused.message, catalogueText("ENG", "CONSISTEETAPA7", "MF_MINIMOACEITAVEL") + " 43 %.");
 }
 
 TEST_F(PelgoSize, JsonHoldsTheWholeRecordAndBothMethods)
@@ -255,6 +255,24 @@ TEST_F(PelgoSize, TextLooksLikeTheResultsScreen)
           std::string("30 kW")}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected;
     }
+}
+
+// A 1.1 kW motor has a voltage-ramp model only. The text, like paper, has no
+// Help to point to: the missing model is said plainly in the case's language.
+TEST_F(PelgoSize, TextSaysPlainlyThatAMethodHasNoModel)
+{
+    const CaseResult result = runCase(
+        {{"language", "ESP"}, {"market", "IEC"}, {"motor", {{"power", 1.1}}}, {"load", {{"starts_per_hour", 4}}}});
+    ASSERT_EQ(result.outcome, Outcome::Sized) << errorText(result);
+    ASSERT_TRUE(result.ramp.available);
+    ASSERT_FALSE(result.currentLimit.available);
+    const std::string text = resultText(result);
+    EXPECT_NE(text.find("    Modelo: " + result.ramp.model + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    Modelo: " + catalogueText("ESP", "ETAPA6", "NENHUMMODELO") + "\n"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("Ayuda"), std::string::npos) << text;
+    // The data keeps the engine's own text for the method.
+    EXPECT_EQ(resultJson(result)["results"]["current_limit"]["model"], result.currentLimit.model);
 }
 
 // A 100 hp 2-pole NEMA design B motor driving a pump: NEMA MG 10 allows it

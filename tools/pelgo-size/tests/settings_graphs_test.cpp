@@ -54,7 +54,10 @@ TEST_F(SettingsGraphs, SettingsOfBothModelsAsTheScreenShowsThem)
         const auto& line = screen.currentLimit.lines[i];
         const json& got = settings["current_limit"]["lines"][i];
         EXPECT_EQ(got.value(line.isHeading() ? "heading" : "caption", ""), line.caption) << i;
+        EXPECT_EQ(got.value("unit", ""), line.unit) << i;
     }
+    EXPECT_EQ(settings["current_limit"]["lines"][0].value("unit", "x"), "x") << "a model has no unit";
+    EXPECT_EQ(settings["current_limit"]["note"], screen.currentLimit.note);
 }
 
 TEST_F(SettingsGraphs, GraphSeriesAreTheCurvesOfTheScreens)

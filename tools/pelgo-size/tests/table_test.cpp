@@ -196,9 +196,12 @@ TEST_F(Table, TextHasATablePerNumberOfPolesWithAlignedColumns)
         if (line.find("Rated power") == 0) {
             modelColumn = line.find("Model");
         } else if (modelColumn != std::string::npos && line.find(" kW ") != std::string::npos) {
-            EXPECT_TRUE(line.compare(modelColumn, 2, "TV") == 0 || line.compare(modelColumn, 3, "Not") == 0) << line;
+            EXPECT_TRUE(line.compare(modelColumn, 2, "TV") == 0 ||
+                        line.compare(modelColumn, 18, "No model available") == 0)
+                << line;
         }
     }
+    EXPECT_EQ(text.find("Help"), std::string::npos) << "a table has no Help to point to";
 }
 
 TEST(TableProgram, ExitStatusAndFormats)

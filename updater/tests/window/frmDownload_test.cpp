@@ -101,7 +101,7 @@ private slots:
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Pelgo Download"));
         QVERIFY(child<QFrame>(window, "fraIdioma")->isVisible());
-        QCOMPARE(child<QLabel>(window, "Label3")->text(), QStringLiteral("Select language!"));
+        QCOMPARE(child<QLabel>(window, "Label3")->text(), QStringLiteral("Choose your language"));
         auto* languages = child<QComboBox>(window, "cboIdioma");
         QCOMPARE(languages->count(), 3);
         QCOMPARE(languages->currentIndex(), 1);

@@ -4,7 +4,7 @@
 // of one kWh as typed; a value that is not a number, negative, or beyond a day
 // or a year is refused, since a negative or impossible schedule gives no
 // saving worth showing. The yearly energy and money come from
-// clsCalculoEconomia.
+// clsCalculoEconomia, the money in the currency of the user's market.
 
 #include "pelgo/clsCalculoEconomia.h"
 #include "pelgo/wizard/Validation.h"
@@ -16,7 +16,7 @@ namespace pelgo::wizard {
 
 class EnergySaving {
 public:
-    explicit EnergySaving(const std::string& language);
+    EnergySaving(const std::string& language, const std::string& market);
 
     // The power the chosen model dissipates above its Tarvo06 twin, kW.
     double dissipatedPowerDifference = 0;

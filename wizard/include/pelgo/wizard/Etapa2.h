@@ -39,6 +39,7 @@ public:
     std::string lockedRotorTime; // txtTempoRotorBloqueado, s
     std::string inertia;         // txtMomentoInerciaJ, in inertiaUnit()
 
+    // The market's inertia unit, printed ("kg·m²").
     const std::string& inertiaUnit() const { return inertiaUnit_; }
     const ChoiceField<ServiceFactor>& serviceFactors() const { return serviceFactors_; }
     const ChoiceField<>& answers() const { return answers_; }

@@ -36,7 +36,7 @@ public:
     std::array<std::string, kSpeedPoints> torquePoints; // fltCCN(0..10), % of rated torque
 
     const ChoiceField<>& loadTypes() const { return loadTypes_; }
-    const ChoiceField<>& inertiaUnits() const { return inertiaUnits_; }
+    const ChoiceField<std::string>& inertiaUnits() const { return inertiaUnits_; } // shown printed, value: the unit's key
     const ChoiceField<std::int16_t>& startsPerHour() const { return startsPerHour_; }
     const ChoiceField<std::int32_t>& intervalUnits() const { return intervalUnits_; } // value: seconds per unit
 
@@ -75,7 +75,7 @@ private:
     double motorPowerKw_;
     double recordLoadInertia_;
     ChoiceField<> loadTypes_;
-    ChoiceField<> inertiaUnits_;
+    ChoiceField<std::string> inertiaUnits_;
     ChoiceField<std::int16_t> startsPerHour_;
     ChoiceField<std::int32_t> intervalUnits_;
     int intervalUnitShown_ = -1; // the unit the interval text is expressed in

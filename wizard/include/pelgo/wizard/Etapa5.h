@@ -26,7 +26,7 @@ public:
 
     const ChoiceField<>& altitudeUnits() const { return altitudeUnits_; }
     const ChoiceField<std::int16_t>& altitudes() const { return altitudes_; }
-    const ChoiceField<>& temperatureUnits() const { return temperatureUnits_; }
+    const ChoiceField<std::string>& temperatureUnits() const { return temperatureUnits_; } // shown printed, value: the unit's key
     const ChoiceField<std::int16_t>& temperatures() const { return temperatures_; }
     const ChoiceField<std::int16_t>& supplyVoltages() const { return supplyVoltages_; }
     const ChoiceField<>& voltageDrops() const { return voltageDrops_; }
@@ -52,7 +52,7 @@ private:
     std::int16_t ratedVoltage_;
     ChoiceField<> altitudeUnits_;
     ChoiceField<std::int16_t> altitudes_;
-    ChoiceField<> temperatureUnits_;
+    ChoiceField<std::string> temperatureUnits_;
     ChoiceField<std::int16_t> temperatures_;
     ChoiceField<std::int16_t> supplyVoltages_;
     ChoiceField<> voltageDrops_;

@@ -55,6 +55,11 @@ struct DataSummary {
     std::vector<SummaryLine> load;
 };
 
+// The model of a method where no Help can be opened (the device settings,
+// the project list): the model, or "No model available" in the language. The
+// results screen's own text for a missing model points to its Help.
+std::string modelOnPaper(const std::string& language, bool available, const std::string& model);
+
 class Etapa6 {
 public:
     // Sizes with the record's data, the user's pedestal (step 7) and current

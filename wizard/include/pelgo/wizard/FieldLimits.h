@@ -21,5 +21,8 @@ inline constexpr Range kLockedRotorCurrent{2, 10};   // pu
 inline constexpr Range kDutyFactor{40, 100};         // % of the cycle
 // The least pedestal is the sizing's own minimum; only the top is fixed.
 inline constexpr double kGreatestPedestal = 99;      // %
+// The energy-saving dialog's schedule; the price of a kWh only may not be negative.
+inline constexpr Range kHoursPerDay{0, 24};
+inline constexpr Range kDaysPerYear{0, 366};
 
 } // namespace pelgo::wizard::limits

@@ -10,7 +10,10 @@
 // a current-limitation model set by numbered parameters (right column);
 // step 10 serves two models set by numbered parameters.
 
+#include "pelgo/StepTexts.h"
+
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,17 +49,25 @@ enum class SettingRow {
 struct SettingLine {
     SettingRow row;
     std::string caption;        // the catalogue label, without ": "
-    std::string value;          // "" for a heading
+    std::string value;          // as the device is set: "401", "OFF"; "" for a heading
     std::string captionControl;
     std::string valueControl;   // "" for a heading
+    std::string unit;           // the unit of a number on the device's scale ("%", "s"), or ""
 
     bool isHeading() const { return valueControl.empty(); }
+    // The value as the screen and the printable page show it: a number with
+    // its unit ("401 %"), a word ("OFF") as it is.
+    std::string shown() const;
 };
 
 struct SettingsColumn {
     std::string heading;        // the starting method
     std::string headingControl; // "" when the screen shows no heading label
     std::vector<SettingLine> lines;
+    // What the column's percentages are taken of, under its lines: the
+    // device's own current, not the motor's that step 6 uses.
+    std::string note;
+    std::string noteControl;
 
     // The value of a row, "" when the column has no such row.
     std::string value(SettingRow row) const;
@@ -70,6 +81,9 @@ struct DeviceSettings {
     SettingsColumn voltageRamp;  // left column
     SettingsColumn currentLimit; // right column
 };
+
+// The catalogue texts of the column notes; pelgo-datacheck checks them in every language.
+std::span<const TextSource> settingsNoteSources();
 
 // A reference number stored as text in the record ("5"); 0 when the text is
 // not a whole number of 16 bits.

@@ -10,6 +10,14 @@
 
 namespace pelgo::wizard {
 
+// Style rules of both printable pages: the fonts their tags ask for by name
+// ("Arial", "Verdana, Arial") drawn with the installed equivalents, and the
+// product header kept on one line.
+inline constexpr std::string_view kPrintableFonts =
+    " font[face^='Arial'] { font-family: Arial, Helvetica, 'Liberation Sans', 'DejaVu Sans', sans-serif}"
+    " font[face^='Verdana'] { font-family: Verdana, 'DejaVu Sans', Arial, Helvetica, sans-serif}"
+    " font[size='6'] { font-size: 26px; white-space: nowrap}";
+
 // programFolder()/html/temp.html.
 std::filesystem::path printablePagePath();
 

@@ -1,0 +1,20 @@
+#include "pelgo/wizard/Product.h"
+
+namespace pelgo::wizard {
+
+std::string productVersion()
+{
+    return PELGO_VERSION;
+}
+
+std::string productName()
+{
+    return "Pelgo CD " + productVersion();
+}
+
+std::string productHeader()
+{
+    return productName() + " – Soft-Starter";
+}
+
+} // namespace pelgo::wizard
