@@ -2,9 +2,7 @@
 
 #include "pelgo/wizard/PrintablePage.h"
 
-#include "pelgo/AtomicFile.h"
 #include "pelgo/Numbers.h"
-#include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -16,7 +14,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace pelgo::wizard {
@@ -615,24 +612,6 @@ private:
     int pages_ = 1;
 };
 
-// A relative URL: every byte outside the unreserved set and "/" percent-encoded.
-std::string urlPath(const std::string& path)
-{
-    static const char* const hex = "0123456789ABCDEF";
-    std::string url;
-    for (const unsigned char c : path) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
-}
-
 } // namespace
 
 std::span<const TextSource> reportTextSources() { return kReportTexts; }
@@ -661,19 +640,6 @@ const std::string& ReportTexts::get(const char* section, const char* tag) const
 std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place)
 {
     return ReportWriter(record, texts, place).write();
-}
-
-std::string picturesUrlFor(const std::filesystem::path& page)
-{
-    std::error_code error;
-    const std::filesystem::path pictures = std::filesystem::weakly_canonical(
-        std::filesystem::absolute(std::filesystem::path(programFolder()) / "Imagens", error), error);
-    const std::filesystem::path folder =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(page, error), error).parent_path();
-    const std::filesystem::path relative = pictures.lexically_relative(folder);
-    if (error || relative.empty())
-        return "file://" + urlPath(pictures.generic_string()) + "/";
-    return urlPath(relative.generic_string()) + "/";
 }
 
 std::string writeReport(const clsPelgo& record, const std::filesystem::path& page)

@@ -458,15 +458,17 @@ TEST_F(ReportFile, PageThatCannotBeWrittenIsNamedAndTheOldOneKept)
 
 TEST_F(ReportFile, PicturesResolveFromWhereThePageIsWritten)
 {
-    // The report page of the program folder and a page written elsewhere.
-    EXPECT_EQ(picturesUrlFor(printablePagePath()), "../Imagens/");
+    // The wizard's printable page in its folder of its own, and a page
+    // written elsewhere.
     const std::filesystem::path elsewhere = dir / "a b" / "report.html";
     std::filesystem::create_directories(elsewhere.parent_path());
-    std::string url = picturesUrlFor(elsewhere);
-    ASSERT_EQ(url.rfind("../", 0), 0u) << url;
-    url = std::regex_replace(url, std::regex("%20"), " ");
-    EXPECT_TRUE(std::filesystem::exists(elsewhere.parent_path() / url / "korvel.gif")) << url;
-    EXPECT_TRUE(std::filesystem::exists(elsewhere.parent_path() / url / "spacer.gif")) << url;
+    for (const std::filesystem::path& page : {printablePagePath(), elsewhere}) {
+        std::string url = picturesUrlFor(page);
+        ASSERT_EQ(url.rfind("../", 0), 0u) << url;
+        url = std::regex_replace(url, std::regex("%20"), " ");
+        EXPECT_TRUE(std::filesystem::exists(page.parent_path() / url / "korvel.gif")) << url;
+        EXPECT_TRUE(std::filesystem::exists(page.parent_path() / url / "spacer.gif")) << url;
+    }
 }
 
 // ---- the chart drawing ----
