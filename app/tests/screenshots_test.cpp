@@ -329,8 +329,7 @@ private slots:
     // Device settings and graphs, steps 9 to 14, on a record sized by code.
     void settingsAndGraphs()
     {
-        test::DataCopy data; // the settings screens write their printable page below the program folder
-        QVERIFY(QDir().mkpath(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")));
+        test::DataCopy data;
         for (const char* language : {"POR", "ENG", "ESP"}) {
             frmMDI mdi;
             mdi.show();
