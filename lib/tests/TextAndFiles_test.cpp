@@ -309,6 +309,24 @@ TEST_F(AtomicFile, ALinkAtTheTargetIsReplacedAndWhatItPointedToIsLeftAlone)
     EXPECT_EQ(read(folder_ / "elsewhere.txt"), "keep");
 }
 
+// A link planted where a predictable temporary name would be (the target's
+// name and the process id) is never written through: the names are random
+// and made exclusively.
+TEST_F(AtomicFile, ALinkPlantedBesideTheTargetIsNeverWrittenThrough)
+{
+    std::ofstream(folder_ / "victim.txt") << "keep";
+    const fs::path target = folder_ / "plant.pelgo";
+    fs::path planted = target;
+    planted += ".tmp-" + std::to_string(::getpid());
+    fs::create_symlink(folder_ / "victim.txt", planted);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(replaceFile(target, "new " + std::to_string(i)).ok());
+    EXPECT_EQ(read(folder_ / "victim.txt"), "keep");
+    EXPECT_TRUE(fs::is_symlink(planted));
+    EXPECT_EQ(read(target), "new 19");
+    EXPECT_EQ(names(folder_), (std::vector<std::string>{"plant.pelgo", planted.filename().string(), "victim.txt"}));
+}
+
 TEST_F(AtomicFile, MissingFoldersOnTheWayAreMade)
 {
     const fs::path target = folder_ / "a" / "b" / "c" / "report.html";
