@@ -26,6 +26,7 @@ using namespace std::string_literals;
 struct EscapeCase {
     std::string text;
     std::string escaped;
+    friend void PrintTo(const EscapeCase& c, std::ostream* os) { *os << terminalSafe(c.text); }
 };
 
 class HtmlEscape : public ::testing::TestWithParam<EscapeCase> {};
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, HtmlEscape, ::testing::Values(
 struct TerminalCase {
     std::string text;
     std::string shown;
+    friend void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.shown; }
 };
 
 class TerminalSafe : public ::testing::TestWithParam<TerminalCase> {};
