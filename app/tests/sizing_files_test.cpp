@@ -310,6 +310,9 @@ private slots:
             << QString();
         QTest::newRow("unknown language")
             << QByteArray(R"({"language": "XXX", "market": "IEC"})") << QStringLiteral("\"XXX\"");
+        QTest::newRow("number beyond any double")
+            << QByteArray(R"({"language": "ENG", "market": "IEC", "motor": {"inertia": 1e999}})")
+            << QStringLiteral("1e999");
         // Nesting no reader follows, in a case and under a key a sizing file only keeps.
         json nested = test::exampleCase("pump");
         nested["motor"]["x"] = "NESTED";

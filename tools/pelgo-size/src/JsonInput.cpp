@@ -76,7 +76,8 @@ JsonText parseJsonText(std::string_view text)
     } catch (const TooDeep&) {
         parsed.value = nullptr;
         parsed.error = nestedTooDeeply(kDeepestJsonNesting);
-    } catch (const json::parse_error& error) {
+    } catch (const json::exception& error) {
+        // Not JSON, or a number beyond any double ("1e999"): the parser says where.
         parsed.value = nullptr;
         parsed.error = withoutLibraryCode(error.what());
     }

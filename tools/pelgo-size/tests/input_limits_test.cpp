@@ -230,6 +230,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "motor.current_curve[0]", "at most 10 pu"}),
     [](const auto& info) { return test::testName(info.param.what); });
 
+// A number beyond any double is not JSON the program can hold: refused where
+// it stands by every reader, not thrown past them.
+TEST(JsonText, ANumberBeyondAnyDoubleIsRefusedWithItsPlace)
+{
+    for (const Reader& reader : kReaders) {
+        const std::string message =
+            reader.read(R"({"language": "ENG", "market": "IEC", "motor": {"torque_curve": [1e+316, 1]}})");
+        EXPECT_NE(message.find("number overflow parsing '1e+316'"), std::string::npos) << reader.name << ": " << message;
+    }
+}
+
 TEST(UnknownCaseKeys, AreNamedWithTheirSection)
 {
     struct Case {
