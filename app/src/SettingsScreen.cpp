@@ -203,7 +203,8 @@ void SettingsScreen::writePrintablePage()
 {
     std::string problem;
     try {
-        problem = wizard::writeSettingsPage(settings_, pelgo().Titulo(), wizard::printablePagePath());
+        problem = wizard::writeSettingsPage(settings_, pelgo().Titulo(), wizard::printablePagePath(),
+                                            wizard::PictureLinks::Carried);
     } catch (const std::runtime_error& noFolder) {
         problem = noFolder.what();
     }

@@ -20,15 +20,16 @@ class QWidget;
 namespace pelgo::app {
 
 // A browser view: a child widget of its screen, deleted with it. Its pages
-// may neither read other local files through script nor reach the network,
-// nor open windows; script runs only in a view that handles the page's own
-// print link (the printable pages' link calls window.print()).
+// run no script of their own, reach no network and open no windows. A view
+// that handles the print link shows the printable pages, which carry their
+// pictures: it loads no local file but the page, and the program itself
+// answers the page's print link (which calls window.print()).
 class BrowserView {
 public:
     // What the view tells its screen; any may be left empty.
     struct Handlers {
         std::function<void(const QString& title)> titleChanged = {};
-        std::function<void()> printRequested = {}; // the page's own print link (turns script on)
+        std::function<void()> printRequested = {}; // the page's own print link (makes it the printable pages' view)
         std::function<void(bool ok)> printFinished = {};
     };
 

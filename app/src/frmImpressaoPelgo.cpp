@@ -74,7 +74,8 @@ void frmImpressaoPelgo::fillScreen()
 void frmImpressaoPelgo::showPage()
 {
     if (FormChamador_ == wizard::screens::Results) {
-        const std::string failure = wizard::writeReport(pelgo(), wizard::printablePagePath());
+        const std::string failure =
+            wizard::writeReport(pelgo(), wizard::printablePagePath(), wizard::PictureLinks::Carried);
         if (!failure.empty())
             throw std::runtime_error(ss(pageFailure_) + "\n\n" + failure);
     } else if (!QFileInfo::exists(pageFile())) {

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -113,11 +114,12 @@ class ReportScreenTest : public QObject {
         return loaded.wait(20000) && loaded.first().first().toBool();
     }
 
+    // Runs a script of the test's own (the page's own script is off).
     QVariant evaluate(const QString& script)
     {
         QVariant answer;
         bool done = false;
-        browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+        browser()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
             answer = value;
             done = true;
         });
@@ -316,29 +318,44 @@ private slots:
         QCOMPARE(pdfPages(nested), 3);
     }
 
-    // The printable page's view runs the page's script only for its print
-    // link: it may neither read local files through script nor reach the
-    // network, and its pictures still show from its folder of its own.
+    // The printable page's view runs no script of the page, reads no local
+    // file but the page and reaches no network; the page carries its
+    // pictures, which show, and lies in a folder of this run's own.
     void thePageMayNotReachFilesOrTheNetwork()
     {
         QVERIFY(openReport(15));
         const QWebEngineSettings* settings = browser()->page()->settings();
-        QVERIFY(settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
         QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptCanAccessClipboard));
+        QCOMPARE(browser()->url().toLocalFile(), QString::fromStdString(pelgo::wizard::printablePagePath().string()));
         QVERIFY(!browser()->url().toLocalFile().startsWith(QString::fromStdString(pelgo::programFolder())));
         QCOMPARE(evaluate(QStringLiteral("Array.from(document.images).filter(i => !(i.complete && i.naturalWidth > 0)).length")).toInt(), 0);
         QVERIFY(evaluate(QStringLiteral("document.images.length")).toInt() > 0);
-        // Script may not fetch a local file, nor leave for the network.
+
+        // A page planted in its place: its script does not run, a local
+        // picture and another local file stay unread.
+        const auto planted = pelgo::wizard::printablePagePath().parent_path() / "planted.html";
+        const std::string picture = pelgo::programFolder() + "/Imagens/korvel.gif";
+        std::ofstream(planted) << "<html><head><title>planted</title></head><body>"
+                                  "<script>document.title = 'script ran';</script>"
+                                  "<img src='file://" << picture << "'>"
+                                  "<iframe src='file:///etc/hostname'></iframe></body></html>";
+        QSignalSpy loaded(browser(), &QWebEngineView::loadFinished);
+        browser()->setUrl(QUrl::fromLocalFile(QString::fromStdString(planted.string())));
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(browser()->title(), QStringLiteral("planted"));
+        QCOMPARE(evaluate(QStringLiteral("document.images[0].naturalWidth")).toInt(), 0);
+        QCOMPARE(evaluate(QStringLiteral("var d = document.querySelector('iframe').contentDocument;"
+                                         " d && d.body ? d.body.innerText.length : 0")).toInt(), 0);
+        // Nothing leaves for the network.
         const QString page = browser()->url().toString();
-        evaluate(QStringLiteral("var r = new XMLHttpRequest(); window.fetched = 'no';"
-                                " try { r.open('GET', 'file:///etc/hostname', false); r.send();"
-                                " window.fetched = r.responseText; } catch (e) { window.fetched = 'refused'; } 1"));
-        QCOMPARE(evaluate(QStringLiteral("window.fetched")).toString(), QStringLiteral("refused"));
         evaluate(QStringLiteral("window.location.href = 'http://127.0.0.1:9/'; 1"));
         QTest::qWait(500);
         QCOMPARE(browser()->url().toString(), page);
+        std::filesystem::remove(planted);
     }
 
     void pageThatCannotBeWrittenIsAMessageAndTheCallerStays()

@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
@@ -70,24 +71,47 @@ public:
     }
 };
 
+// The printable pages' print link ("javascript:window.print( );") works
+// although the pages' own script stays off: a script of the program, in a
+// world of its own the page cannot reach, prints on a click on it.
+const char* const kPrintLink =
+    "document.addEventListener('click', function (event) {"
+    "  var link = event.target.closest ? event.target.closest(\"a[href^='javascript:window.print']\") : null;"
+    "  if (link) { event.preventDefault(); window.print(); }"
+    "}, true);";
+
+// What a view shows.
+enum class Pages {
+    Local,     // files of their own folder (help pages, a page of pelgo-report): their pictures are local files
+    Printable, // the printable pages, which carry their pictures and print through their link
+};
+
 // A page of the program's own files: it may go to other local files (the
-// help pages link each other) but not to the network. Its pictures and style
-// sheet are local files, which the engine loads only with local content's
-// access to file URLs on; what a page may load is kept to those by
-// LocalResourcesOnly. Script runs only where a page needs it.
+// help pages link each other) but not to the network, and its own script
+// never runs. Local content reads file URLs only where its pictures and style
+// sheet are files beside it (the engine loads no local picture otherwise);
+// LocalResourcesOnly keeps what it may load to those.
 class LocalPage final : public QWebEnginePage {
 public:
-    LocalPage(QObject* parent, bool script) : QWebEnginePage(parent)
+    LocalPage(QObject* parent, Pages pages) : QWebEnginePage(parent)
     {
         QWebEngineSettings* s = settings();
-        s->setAttribute(QWebEngineSettings::JavascriptEnabled, script);
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
         s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, pages == Pages::Local);
         s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
         s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
         // A child: it outlives the page's own teardown, which may still ask it.
         setUrlRequestInterceptor(new LocalResourcesOnly(this));
+        if (pages == Pages::Printable) {
+            QWebEngineScript printLink;
+            printLink.setName(QStringLiteral("printLink"));
+            printLink.setWorldId(QWebEngineScript::ApplicationWorld);
+            printLink.setInjectionPoint(QWebEngineScript::DocumentReady);
+            printLink.setSourceCode(QString::fromLatin1(kPrintLink));
+            scripts().insert(printLink);
+        }
     }
 
 protected:
@@ -100,8 +124,8 @@ public:
         : QWebEngineView(parent), handlers_(std::move(handlers))
     {
         setObjectName(QStringLiteral("WebBrowser1"));
-        // Only the printable pages' print link needs script.
-        setPage(new LocalPage(this, static_cast<bool>(handlers_.printRequested)));
+        // The view that handles the print link shows the printable pages.
+        setPage(new LocalPage(this, handlers_.printRequested ? Pages::Printable : Pages::Local));
         connect(this, &QWebEngineView::titleChanged, this, [this](const QString& title) {
             if (handlers_.titleChanged)
                 handlers_.titleChanged(title);
@@ -181,7 +205,7 @@ public:
 
     QByteArray pdfOfPage(const QString& pageFile, const QPageLayout& layout, QString& failure) override
     {
-        LocalPage page(nullptr, false);
+        LocalPage page(nullptr, Pages::Local);
         if (failure = load(page, pageFile); !failure.isEmpty())
             return {};
         bool done = false;
@@ -201,7 +225,7 @@ public:
     QByteArray pictureOfPage(const QString& pageFile, QString& failure) override
     {
         QWebEngineView view;
-        view.setPage(new LocalPage(&view, false));
+        view.setPage(new LocalPage(&view, Pages::Local));
         view.resize(kPageWidth, 600);
         view.show();
         if (failure = load(*view.page(), pageFile); !failure.isEmpty())

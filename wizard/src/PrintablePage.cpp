@@ -6,9 +6,12 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include <stdlib.h>
 
@@ -67,7 +70,67 @@ std::string urlPath(const std::string& path)
     return url;
 }
 
+std::string base64(std::string_view bytes)
+{
+    static const char* const digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        const std::size_t left = bytes.size() - at;
+        unsigned group = static_cast<unsigned char>(bytes[at]) << 16;
+        if (left > 1)
+            group |= static_cast<unsigned char>(bytes[at + 1]) << 8;
+        if (left > 2)
+            group |= static_cast<unsigned char>(bytes[at + 2]);
+        text += digits[(group >> 18) & 63];
+        text += digits[(group >> 12) & 63];
+        text += left > 1 ? digits[(group >> 6) & 63] : '=';
+        text += left > 2 ? digits[group & 63] : '=';
+    }
+    return text;
+}
+
+// The picture of Imagens as a data URL; "" when it cannot be read.
+std::string dataUrlOf(const std::string& picture)
+{
+    const std::string_view type = picture.ends_with(".png") ? "image/png" : "image/gif";
+    std::ifstream file(std::filesystem::path(programFolder()) / "Imagens" / picture, std::ios::binary);
+    if (!file)
+        return {};
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (bytes.empty())
+        return {};
+    return "data:" + std::string(type) + ";base64," + base64(bytes);
+}
+
 } // namespace
+
+PagePictures::PagePictures(std::string folderUrl) : folder_(std::move(folderUrl)) {}
+
+PagePictures PagePictures::carried(std::string folderUrl)
+{
+    PagePictures pictures(std::move(folderUrl));
+    pictures.carried_ = true;
+    return pictures;
+}
+
+std::string PagePictures::url(const std::string& picture) const
+{
+    if (carried_) {
+        auto known = read_.find(picture);
+        if (known == read_.end())
+            known = read_.emplace(picture, dataUrlOf(picture)).first;
+        if (!known->second.empty())
+            return known->second;
+    }
+    return folder_ + picture;
+}
+
+PagePictures picturesFor(const std::filesystem::path& page, PictureLinks links)
+{
+    return links == PictureLinks::Carried ? PagePictures::carried(picturesUrlFor(page))
+                                          : PagePictures(picturesUrlFor(page));
+}
 
 std::filesystem::path makePrivateFolder(const std::filesystem::path& base, std::string& error)
 {

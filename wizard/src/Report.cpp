@@ -255,7 +255,7 @@ private:
 
     std::string spacer() const
     {
-        return "<img src='" + htmlEscape(place_.pictures) + "spacer.gif' width='5' height='5'><br>";
+        return "<img src='" + htmlEscape(place_.pictures.url("spacer.gif")) + "' width='5' height='5'><br>";
     }
 
     void head()
@@ -280,8 +280,8 @@ private:
     {
         out_ += std::string("<table border='1' cellspacing='0' cellpadding='4' ") + kTable645 +
                 (newPage ? " class='novapagina'" : "") + "><tr>";
-        out_ += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(place_.pictures) +
-                "korvel.gif' width='70'></td>";
+        out_ += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(place_.pictures.url("korvel.gif")) +
+                "' width='70'></td>";
         out_ += "<td align='middle' valign='center'><b><font face='Arial' size='6'>" + esc(productHeader()) +
                 "</font></b></td>";
         // The page number stays on one line: "Page 1 of 3" cut in two reads as two pages.
@@ -642,10 +642,10 @@ std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const 
     return ReportWriter(record, texts, place).write();
 }
 
-std::string writeReport(const clsPelgo& record, const std::filesystem::path& page)
+std::string writeReport(const clsPelgo& record, const std::filesystem::path& page, PictureLinks links)
 {
     const ReportTexts texts(record.Idioma());
-    const std::string html = buildReport(record, texts, {todayText(), picturesUrlFor(page)});
+    const std::string html = buildReport(record, texts, {todayText(), picturesFor(page, links)});
     return writePrintablePage(page, html);
 }
 

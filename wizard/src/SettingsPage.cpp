@@ -17,16 +17,20 @@ const char* const kText = "<font face='Verdana, Arial' size=2>";
 // The page as it is being written: its text and where its pictures are.
 class PageWriter {
 public:
-    explicit PageWriter(std::string pictures) : pictures_(htmlEscape(pictures)) {}
+    explicit PageWriter(const PagePictures& pictures)
+        : spacer_(htmlEscape(pictures.url("spacer.gif"))), logo_(htmlEscape(pictures.url("korvel.gif")))
+    {
+    }
 
     std::string spacer(int height) const
     {
-        return "<img src='" + pictures_ + "spacer.gif' width='5' height='" + std::to_string(height) + "'><br>";
+        return "<img src='" + spacer_ + "' width='5' height='" + std::to_string(height) + "'><br>";
     }
-    std::string logo() const { return "<IMG height=48 src='" + pictures_ + "korvel.gif' width=70>"; }
+    std::string logo() const { return "<IMG height=48 src='" + logo_ + "' width=70>"; }
 
 private:
-    std::string pictures_;
+    std::string spacer_;
+    std::string logo_;
 };
 
 std::string printCell(const PageWriter& page, const std::string& linkText)
@@ -94,7 +98,7 @@ std::string column(const PageWriter& page, const SettingsColumn& settings)
 
 } // namespace
 
-std::string settingsPage(const DeviceSettings& settings, const std::string& title, const std::string& pictures)
+std::string settingsPage(const DeviceSettings& settings, const std::string& title, const PagePictures& pictures)
 {
     const PageWriter writer(pictures);
     std::string page;
@@ -129,9 +133,9 @@ std::string settingsPage(const DeviceSettings& settings, const std::string& titl
 }
 
 std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
-                              const std::filesystem::path& target)
+                              const std::filesystem::path& target, PictureLinks links)
 {
-    return writePrintablePage(target, settingsPage(settings, title, picturesUrlFor(target)));
+    return writePrintablePage(target, settingsPage(settings, title, picturesFor(target, links)));
 }
 
 } // namespace pelgo::wizard

@@ -113,7 +113,7 @@ protected:
 
     std::string build(const clsPelgo& record) const
     {
-        return buildReport(record, ReportTexts(record.Idioma()), {"12/12/2026", "../imagens/"});
+        return buildReport(record, ReportTexts(record.Idioma()), {"12/12/2026", PagePictures("../imagens/")});
     }
 };
 
@@ -454,6 +454,18 @@ TEST_F(ReportFile, PageThatCannotBeWrittenIsNamedAndTheOldOneKept)
     std::ofstream(dir / "plain") << "x";
     const std::filesystem::path below = dir / "plain" / "temp.html";
     EXPECT_THAT(writeReport(sampleRecord(), below), HasSubstr(below.string()));
+}
+
+// The page the program's own view shows carries its pictures: that view
+// loads no local file but the page.
+TEST_F(ReportFile, ACarriedPageNamesNoOtherFile)
+{
+    const std::filesystem::path page = dir / "temp.html";
+    ASSERT_EQ(writeReport(sampleRecord(), page, PictureLinks::Carried), "");
+    const std::string written = readFile(page);
+    EXPECT_GT(count(written, "src='"), 0u);
+    EXPECT_EQ(count(written, "src='"), count(written, "src='data:image/gif;base64,"));
+    EXPECT_THAT(written, Not(HasSubstr(".gif")));
 }
 
 TEST_F(ReportFile, PicturesResolveFromWhereThePageIsWritten)

@@ -172,6 +172,49 @@ TEST_F(SettingsPageFile, ThePicturesAreReferredToFromWhereThePageIsWritten)
     }
 }
 
+// The page the program's own view shows carries its pictures: that view
+// loads no local file but the page.
+TEST_F(SettingsPageFile, ACarriedPageNamesNoOtherFile)
+{
+    test::ProgramFolderGuard program{test::shippedData()};
+    const fs::path target = folder / "temp.html";
+    ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target, PictureLinks::Carried), "");
+    const std::string page = fileText(target);
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(page, "src='data:image/gif;base64,"), count(settingsPage(smallSettings(), "Pelgo"), "src='"));
+    EXPECT_EQ(count(page, "src='"), count(page, "src='data:"));
+    EXPECT_EQ(page.find(".gif"), std::string::npos);
+}
+
+// A carried picture is the file's bytes in base64, padded to whole groups;
+// one that cannot be read is referred to below the folder instead.
+TEST_F(SettingsPageFile, CarriedPicturesAreTheFilesBytes)
+{
+    fs::create_directories(folder / "Imagens");
+    test::ProgramFolderGuard program{folder.string()};
+    const struct {
+        std::string bytes;
+        const char* url;
+    } cases[] = {
+        {"M", "data:image/gif;base64,TQ=="},
+        {"Ma", "data:image/gif;base64,TWE="},
+        {"Man", "data:image/gif;base64,TWFu"},
+        {std::string("\xff\xfe\x00\x01", 4), "data:image/gif;base64,//4AAQ=="},
+        {"", "../imagens/p.gif"}, // an empty file is no picture
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / "Imagens" / "p.gif", std::ios::binary) << c.bytes;
+        EXPECT_EQ(PagePictures::carried("../imagens/").url("p.gif"), c.url) << c.url;
+    }
+    EXPECT_EQ(PagePictures::carried("../imagens/").url("missing.gif"), "../imagens/missing.gif");
+    EXPECT_EQ(PagePictures("x/").url("p.gif"), "x/p.gif");
+}
+
 TEST_F(SettingsPageFile, AFolderThatCannotBeMadeIsAMessageNamingThePath)
 {
     std::ofstream(folder / "html") << "a file where the folder should be";

@@ -6,6 +6,7 @@
 // other users and other runs can neither read nor replace it.
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,34 @@ std::filesystem::path printablePagePath();
 // to a page written at `page`, ending in "/"; a file URL when the page lies
 // where no relative path leads.
 std::string picturesUrlFor(const std::filesystem::path& page);
+
+// How a page refers to its pictures (the logo and the spacers of Imagens).
+class PagePictures {
+public:
+    // Named below the URL of a folder ("../imagens/", picturesUrlFor).
+    PagePictures(std::string folderUrl = "../imagens/");
+
+    // Carried in the page itself as data URLs, read from the program's
+    // Imagens folder: for the program's own view, which loads no local file
+    // but the page. A picture that cannot be read is named below `folderUrl`.
+    static PagePictures carried(std::string folderUrl);
+
+    // The URL of one picture of Imagens ("korvel.gif"), not yet HTML-escaped.
+    std::string url(const std::string& picture) const;
+
+private:
+    std::string folder_;
+    bool carried_ = false;
+    mutable std::map<std::string, std::string> read_; // picture -> its data URL, read once
+};
+
+// Whether a page written somewhere refers to the program's pictures from
+// there (a page a user keeps or opens in a browser) or carries them (the
+// printable page the program's own view shows).
+enum class PictureLinks { Referred, Carried };
+
+// The pictures of a page written at `page`.
+PagePictures picturesFor(const std::filesystem::path& page, PictureLinks links);
 
 // Replaces `page` whole (written beside and renamed). Returns "" or a
 // message naming the path and the reason.

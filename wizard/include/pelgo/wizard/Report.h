@@ -43,9 +43,9 @@ private:
 struct ReportPlace {
     // Today's date as the page header shows it.
     std::string date;
-    // The URL of the picture folder as the page refers to it
-    // (picturesUrlFor); "../imagens/" for a page in a folder beside it.
-    std::string pictures = "../imagens/";
+    // How the page refers to its pictures (picturesFor); below "../imagens/"
+    // for a page in a folder beside it.
+    PagePictures pictures;
 };
 
 // The whole page as one line ending in CR LF. Every value of the record and
@@ -53,8 +53,9 @@ struct ReportPlace {
 std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place);
 
 // Builds the report in the record's language with today's date and replaces
-// `page` atomically. Returns "" or a message naming the path. Catalogue faults
-// are DataErrors.
-std::string writeReport(const clsPelgo& record, const std::filesystem::path& page);
+// `page` atomically, its pictures referred to from there or carried in it.
+// Returns "" or a message naming the path. Catalogue faults are DataErrors.
+std::string writeReport(const clsPelgo& record, const std::filesystem::path& page,
+                        PictureLinks links = PictureLinks::Referred);
 
 } // namespace pelgo::wizard

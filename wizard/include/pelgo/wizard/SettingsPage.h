@@ -15,14 +15,15 @@
 namespace pelgo::wizard {
 
 // The complete page; `title` is the product title (the record's Titulo),
-// `pictures` the URL of the picture folder as the page refers to it.
+// `pictures` how the page refers to its pictures.
 std::string settingsPage(const DeviceSettings& settings, const std::string& title,
-                         const std::string& pictures = "../imagens/");
+                         const PagePictures& pictures = {});
 
-// Writes the page to `target`, its pictures referred to from there, replacing
-// an earlier page whole (written beside and renamed). Returns "" on success,
-// otherwise a message naming the path.
+// Writes the page to `target`, its pictures referred to from there or
+// carried in it, replacing an earlier page whole (written beside and
+// renamed). Returns "" on success, otherwise a message naming the path.
 [[nodiscard]] std::string writeSettingsPage(const DeviceSettings& settings, const std::string& title,
-                                            const std::filesystem::path& target);
+                                            const std::filesystem::path& target,
+                                            PictureLinks links = PictureLinks::Referred);
 
 } // namespace pelgo::wizard
