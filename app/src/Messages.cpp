@@ -20,8 +20,12 @@ void mostraMensagem(QWidget* parent, const QString& text)
         return;
     }
     QWidget* window = parent ? parent->window() : nullptr;
-    QMessageBox box(QMessageBox::Information, window ? window->windowTitle() : QString(), text, QMessageBox::Ok,
-                    window);
+    QMessageBox box(QMessageBox::Information, window ? window->windowTitle() : QString(), QString(),
+                    QMessageBox::Ok, window);
+    // Messages quote names and values from files: shown as they are, never
+    // read as markup (a link, a picture, big or coloured text).
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
     box.exec();
 }
 

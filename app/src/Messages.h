@@ -11,7 +11,8 @@ class QWidget;
 
 namespace pelgo::app {
 
-// Shows text in a modal message box titled with the main window's caption.
+// Shows text in a modal message box titled with the main window's caption,
+// as plain text whatever it holds.
 void mostraMensagem(QWidget* parent, const QString& text);
 
 // Replaces the message box (tests); an empty handler restores it.

@@ -2,6 +2,7 @@
 
 #include "WebPart.h"
 
+#include "pelgo/AtomicFile.h"
 #include "pelgo/DataError.h"
 
 #include <QDir>
@@ -49,14 +50,29 @@ QString choosePdfFile(QWidget* parent, const QString& title, const QString& filt
 void setPrinterChooser(std::function<bool(QPrinter&)> chooser) { webPart().setPrinterChooser(std::move(chooser)); }
 void setPdfFileChooser(std::function<QString()> chooser) { pdfFileChooser() = std::move(chooser); }
 
+QString writeFileOf(const QString& file, const QByteArray& bytes)
+{
+    return QString::fromStdString(replaceFile(file.toStdString(), std::string_view(bytes.constData(),
+                                                                                    static_cast<std::size_t>(bytes.size())))
+                                      .message);
+}
+
 QString writePdfOfPage(const QString& pageFile, const QString& pdfFile)
 {
-    return withWebPart([&](WebPart& web) { return web.writePdfOfPage(pageFile, pdfFile, reportPageLayout()); });
+    return withWebPart([&](WebPart& web) {
+        QString failure;
+        const QByteArray pdf = web.pdfOfPage(pageFile, reportPageLayout(), failure);
+        return failure.isEmpty() ? writeFileOf(pdfFile, pdf) : failure;
+    });
 }
 
 QString writePictureOfPage(const QString& pageFile, const QString& pngFile)
 {
-    return withWebPart([&](WebPart& web) { return web.writePictureOfPage(pageFile, pngFile); });
+    return withWebPart([&](WebPart& web) {
+        QString failure;
+        const QByteArray png = web.pictureOfPage(pageFile, failure);
+        return failure.isEmpty() ? writeFileOf(pngFile, png) : failure;
+    });
 }
 
 } // namespace pelgo::app

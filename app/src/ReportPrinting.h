@@ -4,6 +4,7 @@
 // file without any window (the report screen's "Save as PDF" uses the same
 // layout).
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QString>
 
@@ -17,13 +18,18 @@ namespace pelgo::app {
 // A4 portrait with 10 mm margins: the 645-pixel report fits the width.
 QPageLayout reportPageLayout();
 
+// Writes bytes made of a page to `file` the way every file is written
+// (replaceFile: atomically, keeping the permissions of a file replaced).
+// Returns "" or a message naming the file and the reason.
+QString writeFileOf(const QString& file, const QByteArray& bytes);
+
 // Loads a local page into an invisible browser page and writes its PDF.
 // Waits (running the event loop) until both are done. Returns "" or a
 // message naming the file that could not be read or written.
 QString writePdfOfPage(const QString& pageFile, const QString& pdfFile);
 
 // Loads a local page into an invisible view as wide as the printed page and
-// saves a picture of the whole page (to look at the report without a
+// writes a picture of the whole page (to look at the report without a
 // display). Returns "" or a message naming the file.
 QString writePictureOfPage(const QString& pageFile, const QString& pngFile);
 

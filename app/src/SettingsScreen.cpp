@@ -16,6 +16,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace pelgo::app {
 
@@ -200,8 +201,13 @@ int SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
 
 void SettingsScreen::writePrintablePage()
 {
-    const std::string problem =
-        wizard::writeSettingsPage(settings_, pelgo().Titulo(), wizard::printablePagePath());
+    std::string problem;
+    try {
+        problem = wizard::writeSettingsPage(settings_, pelgo().Titulo(), wizard::printablePagePath(),
+                                            wizard::PictureLinks::Carried);
+    } catch (const std::runtime_error& noFolder) {
+        problem = noFolder.what();
+    }
     if (problem.empty())
         return;
     clsPelgo_Geral catalogue;

@@ -9,6 +9,8 @@
 #include "frmFundo.h"
 #include "frmMDI.h"
 
+#include "Report.h"
+
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Product.h"
 
@@ -18,11 +20,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+
+#include <map>
 
 namespace pelgo::app {
 
@@ -61,6 +66,49 @@ const Step* stepOf(frmFundo& router, int number)
     return screen ? screen->stepClass() : nullptr;
 }
 
+// The caption label of the field a case key enters, for naming the field in
+// a message as the screen shows it.
+QString captionLabelOf(const std::string& key)
+{
+    static const std::map<std::string, const char*> labels = {
+        {"motor.line", "lblTTipoMotorL"},
+        {"motor.poles", "lblTNumeroPolos"},
+        {"motor.category", "lblTCategoria"},
+        {"motor.voltage", "lblTTensaoNominal"},
+        {"motor.power", "lblTPotenciaNominal"},
+        {"motor.unit", "lblTPotenciaNominal"},
+        {"motor.service_factor", "lblTFatorServico"},
+        {"motor.use_service_factor", "lblTFatorServico"},
+        {"load.type", "lblTTipoCarga"},
+        {"load.inertia_unit", "lblTInerciaCarga"},
+        {"load.starts_per_hour", "lblTNumeroPartidasHora"},
+        {"load.interval_unit", "lblTIntervaloEntrePartidas"},
+        {"installation.altitude", "lblTAltitude"},
+        {"installation.altitude_unit", "lblTAltitude"},
+        {"installation.temperature", "lblTTemperaturaAmbiente"},
+        {"installation.temperature_unit", "lblTTemperaturaAmbiente"},
+        {"installation.supply_voltage", "lblTTensaoRedeTrifasica"},
+        {"installation.voltage_drop", "lblTQuedaTensaoPartida"},
+        {"installation.control_voltage", "lblTTencaoComando"},
+        {"installation.connection", "lblTLigacaoMotor"},
+        {"installation.bypass", "lblTOMotor"},
+    };
+    const auto found = labels.find(key);
+    return found == labels.end() ? QString() : QString::fromLatin1(found->second);
+}
+
+// The caption of the field a case key enters on `screen`, without a closing
+// colon; the key itself when the screen shows no caption for it.
+QString captionOf(const QWidget& screen, const std::string& key)
+{
+    const QString name = captionLabelOf(key);
+    const auto* label = name.isEmpty() ? nullptr : screen.findChild<QLabel*>(name);
+    QString caption = label ? label->text().trimmed() : QString();
+    while (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.isEmpty() ? qs(key) : caption.trimmed();
+}
+
 // Opens input step `number` and enters the case's values for it, then goes
 // forward; the number of the screen that comes next, or 0 when the step
 // stays open (a value not offered or refused: the user has been told).
@@ -75,11 +123,11 @@ int enterStep(SizingDocument& document, frmMDI& mdi, int number, const json& siz
     const size::Entered entered =
         screen->enter([&](Step& step) { return size::enterCase(step, sizingCase); });
     if (!entered.ok()) {
-        mostraMensagem(&mdi, document.text("FNAOOFERECIDO", QStringLiteral("This file holds a value that the "
-                                                                             "installed data no longer offers "
-                                                                             "(%1): %2. Choose a value and go on "
-                                                                             "from this step."))
-                                 .arg(qs(entered.field), qs(entered.message)));
+        const QString value = qs(entered.value.empty() ? entered.message : entered.value);
+        mostraMensagem(&mdi, document.text("FNAOOFERECIDO", QStringLiteral("This file holds a value the installed "
+                                                                             "data no longer offers: %1 \"%2\". Choose "
+                                                                             "another value on this step and go on."))
+                                 .arg(captionOf(*screen, entered.field), value));
         return 0;
     }
     screen->pressForward();
@@ -283,9 +331,9 @@ bool SizingDocument::confirmLeave()
     if (unsavedQuestion()) {
         answer = unsavedQuestion()(displayName());
     } else {
-        QMessageBox box(QMessageBox::Question, mdi_.windowTitle(),
-                        text("FPERGUNTASALVAR", QStringLiteral("Save the changes to %1?")).arg(displayName()),
-                        QMessageBox::NoButton, &mdi_);
+        QMessageBox box(QMessageBox::Question, mdi_.windowTitle(), QString(), QMessageBox::NoButton, &mdi_);
+        box.setTextFormat(Qt::PlainText); // a file's name is shown as it is, never as markup
+        box.setText(text("FPERGUNTASALVAR", QStringLiteral("Save the changes to %1?")).arg(displayName()));
         QPushButton* saveButton = box.addButton(text("FBTSALVAR", QStringLiteral("Save")), QMessageBox::AcceptRole);
         QPushButton* discardButton =
             box.addButton(text("FBTDESCARTAR", QStringLiteral("Discard")), QMessageBox::DestructiveRole);
@@ -339,18 +387,46 @@ bool SizingDocument::open()
     return !path.isEmpty() && openFile(path);
 }
 
+QString SizingDocument::refusalText(size::SizingFileProblem problem, const std::string& detail) const
+{
+    QString reason;
+    switch (problem) {
+    case size::SizingFileProblem::Unreadable:
+        reason = text("FNAOLIDO", QStringLiteral("it cannot be read"));
+        break;
+    case size::SizingFileProblem::NotSizingFile:
+        reason = text("FNAOEDIMENSIONAMENTO", QStringLiteral("it is not a sizing file"));
+        break;
+    case size::SizingFileProblem::Damaged:
+        reason = text("FDANIFICADO", QStringLiteral("the sizing file is damaged"));
+        break;
+    case size::SizingFileProblem::Empty:
+        reason = text("FVAZIO", QStringLiteral("it holds no sizing"));
+        break;
+    case size::SizingFileProblem::NeedsNewer:
+        reason = text("FVERSAONOVA", QStringLiteral("it needs a newer version of the program"));
+        break;
+    case size::SizingFileProblem::None:
+        break;
+    }
+    // The particulars are the program's own words: in parentheses, after the reason.
+    return detail.empty() ? reason : reason + QStringLiteral(" (") + qs(detail) + QLatin1Char(')');
+}
+
 bool SizingDocument::openFile(const QString& path)
 {
     size::SizingFileRead read = size::readSizingFile(ss(path).c_str());
-    if (read.file && read.file->sizings.empty())
-        read.error = "the file holds no sizing";
-    if (!read.file || !read.error.empty()) {
-        mostraMensagem(&mdi_, text("FERROABRIR", QStringLiteral("The file %1 cannot be opened: %2"))
-                                  .arg(QDir::toNativeSeparators(path), qs(read.error)));
+    if (!read.file) {
+        mostraMensagem(&mdi_, text("FERROABRIR", QStringLiteral("The file %1 cannot be opened: %2."))
+                                  .arg(QDir::toNativeSeparators(path), refusalText(read.problem, read.detail)));
         return false;
     }
-    for (const std::string& warning : read.warnings)
-        mostraMensagem(&mdi_, text("FAVISO", QStringLiteral("%1: %2")).arg(QFileInfo(path).fileName(), qs(warning)));
+    if (read.fromNewerProgram)
+        mostraMensagem(&mdi_, text("FAVISO", QStringLiteral("%1: %2"))
+                                  .arg(QFileInfo(path).fileName(),
+                                       text("FGRAVADONOVA", QStringLiteral("it was written by a newer version; what "
+                                                                           "this version does not know is kept but "
+                                                                           "not shown."))));
 
     const size::SizingFile previousFile = file_;
     const QString previousPath = path_;
@@ -402,13 +478,22 @@ bool SizingDocument::openSizing(int index)
     // The whole case is read before the wizard is touched: a broken case
     // leaves the wizard as it was.
     const size::CaseResult checked = size::runCase(sizingCase);
-    const bool unusable = checked.outcome == size::Outcome::BadCase || checked.outcome == size::Outcome::DataFault
-                          || checked.field == "language" || checked.field == "market";
-    if (unusable) {
-        mostraMensagem(&mdi_, text("FERROABRIR", QStringLiteral("The file %1 cannot be opened: %2"))
-                                  .arg(QDir::toNativeSeparators(path_),
-                                       qs(checked.field.empty() ? checked.message
-                                                                : checked.field + ": " + checked.message)));
+    const QString file = QDir::toNativeSeparators(path_.isEmpty() ? openedName_ : path_);
+    if (checked.outcome == size::Outcome::DataFault) {
+        mostraMensagem(&mdi_, shellText(mdi_.textLanguage(), "MERRODADOS",
+                                        QStringLiteral("The installation's data files are incomplete or damaged."))
+                                  + QStringLiteral("\n\n") + qs(checked.message));
+        return false;
+    }
+    QString reason;
+    if (checked.outcome == size::Outcome::BadCase)
+        reason = refusalText(size::SizingFileProblem::Damaged, size::errorText(checked));
+    else if (checked.field == "language" || checked.field == "market")
+        reason = text("FIDIOMAMERCADO", QStringLiteral("it uses a language or a market the installed data does not "
+                                                      "offer")) +
+                 QStringLiteral(" (\"%1\")").arg(qs(checked.value));
+    if (!reason.isEmpty()) {
+        mostraMensagem(&mdi_, text("FERROABRIR", QStringLiteral("The file %1 cannot be opened: %2.")).arg(file, reason));
         return false;
     }
     index_ = index;
@@ -542,11 +627,12 @@ bool SizingDocument::saveTo(const QString& path)
     size::SizingFile saved = file_;
     const int savedIndex = index_;
     storeCurrent();
-    const std::string error = size::writeSizingFile(ss(path).c_str(), file_, wizard::productVersion());
-    if (!error.empty()) {
+    const FileWrite written = size::writeSizingFile(ss(path).c_str(), file_, wizard::productVersion());
+    if (!written.ok()) {
         file_ = std::move(saved);
         index_ = savedIndex;
-        mostraMensagem(&mdi_, text("FERROSALVAR", QStringLiteral("The sizing could not be saved: %1")).arg(qs(error)));
+        mostraMensagem(&mdi_, text("FERROSALVAR", QStringLiteral("The sizing could not be saved to %1 (%2)."))
+                                  .arg(QDir::toNativeSeparators(path), qs(written.reason)));
         return false;
     }
     path_ = path;

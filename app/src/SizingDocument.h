@@ -92,6 +92,9 @@ public:
     QString textLanguage() const;
 
 private:
+    // Why a file does not open, in the user's language, the particulars in
+    // parentheses.
+    QString refusalText(size::SizingFileProblem problem, const std::string& detail) const;
     bool sizingStarted() const;
     bool enterCase(const nlohmann::json& sizingCase, const clsPelgo& started);
     // Steps 7 and 8 with the case's settings of the user's own; false when one is refused.

@@ -6,6 +6,7 @@
 // help page or the report is shown: the wizard starts without them. Printing,
 // which only the report does, lives there too.
 
+#include <QByteArray>
 #include <QString>
 
 #include <functional>
@@ -18,15 +19,18 @@ class QWidget;
 
 namespace pelgo::app {
 
-// A browser view: a child widget of its screen, deleted with it.
+// A browser view: a child widget of its screen, deleted with it. Its pages
+// run no script of their own, reach no network and open no windows. A view
+// that handles the print link shows the printable pages, which carry their
+// pictures: it loads no local file but the page, and the program itself
+// answers the page's print link (which calls window.print()).
 class BrowserView {
 public:
     // What the view tells its screen; any may be left empty.
     struct Handlers {
         std::function<void(const QString& title)> titleChanged = {};
-        std::function<void()> printRequested = {}; // the page's own print link
+        std::function<void()> printRequested = {}; // the page's own print link (makes it the printable pages' view)
         std::function<void(bool ok)> printFinished = {};
-        std::function<void(const QString& file, bool ok)> pdfFinished = {};
     };
 
     virtual QWidget* widget() = 0;
@@ -35,7 +39,9 @@ public:
     // prints the page on it; printFinished follows. False when the user
     // cancelled or the previous printing has not finished.
     virtual bool printWithDialog(const QPageLayout& layout, QWidget* dialogParent) = 0;
-    virtual void printToPdf(const QString& file, const QPageLayout& layout) = 0;
+    // The page as a PDF, handed to `done` when ready (empty when the engine
+    // could not make it); the caller writes it where it belongs.
+    virtual void printToPdf(const QPageLayout& layout, std::function<void(const QByteArray& pdf)> done) = 0;
 
 protected:
     ~BrowserView() = default;
@@ -46,9 +52,10 @@ class WebPart {
 public:
     // A view named "WebBrowser1" as a child of parent.
     virtual BrowserView* createView(QWidget* parent, BrowserView::Handlers handlers) = 0;
-    // Without a window, waiting for the engine; "" or a message naming the file.
-    virtual QString writePdfOfPage(const QString& pageFile, const QString& pdfFile, const QPageLayout& layout) = 0;
-    virtual QString writePictureOfPage(const QString& pageFile, const QString& pngFile) = 0;
+    // Without a window, waiting for the engine: the bytes of a local page's
+    // PDF or of a PNG picture of it, or empty with `failure` naming the page.
+    virtual QByteArray pdfOfPage(const QString& pageFile, const QPageLayout& layout, QString& failure) = 0;
+    virtual QByteArray pictureOfPage(const QString& pageFile, QString& failure) = 0;
     // Replaces the print dialog (tests); an empty chooser restores it.
     virtual void setPrinterChooser(std::function<bool(QPrinter&)> chooser) = 0;
 

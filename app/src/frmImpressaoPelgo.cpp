@@ -11,6 +11,7 @@
 #include "pelgo/wizard/Router.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QUrl>
 #include <QWidget>
 
@@ -52,11 +53,6 @@ void frmImpressaoPelgo::createBrowser()
     BrowserView::Handlers handlers;
     handlers.printRequested = [this] { guarded([this] { printPage(); }); };
     handlers.printFinished = [this](bool ok) { emit printed(ok); };
-    handlers.pdfFinished = [this](const QString& file, bool ok) {
-        if (!ok)
-            mostraMensagem(this, pdfFailure_ + QStringLiteral("\n\n") + file);
-        emit pdfWritten(file, ok);
-    };
     WebBrowser1_ = webPart().createView(this, std::move(handlers));
     WebBrowser1_->widget()->setGeometry(kBrowser);
     WebBrowser1_->widget()->raise();
@@ -78,7 +74,8 @@ void frmImpressaoPelgo::fillScreen()
 void frmImpressaoPelgo::showPage()
 {
     if (FormChamador_ == wizard::screens::Results) {
-        const std::string failure = wizard::writeReport(pelgo(), wizard::printablePagePath());
+        const std::string failure =
+            wizard::writeReport(pelgo(), wizard::printablePagePath(), wizard::PictureLinks::Carried);
         if (!failure.empty())
             throw std::runtime_error(ss(pageFailure_) + "\n\n" + failure);
     } else if (!QFileInfo::exists(pageFile())) {
@@ -109,7 +106,15 @@ void frmImpressaoPelgo::savePdf()
         choosePdfFile(this, qs(texts.get("IMPRESSAO_PELGO", "TSALVARPDF")), qs(texts.get("IMPRESSAO_PELGO", "TFILTROPDF")));
     if (file.isEmpty())
         return;
-    WebBrowser1_->printToPdf(file, reportPageLayout());
+    // The engine hands the PDF over; it is written like every other file.
+    WebBrowser1_->printToPdf(reportPageLayout(), [screen = QPointer<frmImpressaoPelgo>(this), file](const QByteArray& pdf) {
+        if (!screen)
+            return;
+        const QString failure = pdf.isEmpty() ? file : writeFileOf(file, pdf);
+        if (!failure.isEmpty())
+            mostraMensagem(screen, screen->pdfFailure_ + QStringLiteral("\n\n") + failure);
+        emit screen->pdfWritten(file, failure.isEmpty());
+    });
 }
 
 } // namespace pelgo::app

@@ -1,7 +1,7 @@
 #pragma once
 
-// The report screen: shows the printable page html/temp.html in an embedded
-// view. Opened from the results screen (router 15) it first writes the full
+// The report screen: shows the printable page (printablePagePath) in an
+// embedded view. Opened from the results screen (router 15) it first writes the full
 // sizing report; from the parameter screens (16, 17) it shows the page they
 // wrote. Back returns to the caller, which was only hidden. The page's print
 // link and the print button open the print dialog; "Save as PDF" prints the

@@ -391,7 +391,8 @@ Walk walkToSettings()
                 // The report page, as the report screen writes it before its browser shows it.
                 try {
                     const std::string failure =
-                        pelgo::wizard::writeReport(wizard.mdi().pelgo(), pelgo::wizard::printablePagePath());
+                        pelgo::wizard::writeReport(wizard.mdi().pelgo(), pelgo::wizard::printablePagePath(),
+                                                   pelgo::wizard::PictureLinks::Carried);
                     if (!failure.empty())
                         walk.messages << QString::fromStdString(failure);
                 } catch (const pelgo::DataError& error) {

@@ -13,15 +13,19 @@
 
 #include "SizingCase.h"
 
+#include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Report.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWebEngineScript>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #include <fstream>
@@ -79,7 +83,7 @@ QString readAll(const QString& file)
 class ReportScreenTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<test::DataCopy> data; // the page is written below the program folder
+    std::unique_ptr<test::DataCopy> data; // the page's pictures are those of the program folder
     std::unique_ptr<frmMDI> mdi;
     int parameterLoads = 0;
 
@@ -110,11 +114,12 @@ class ReportScreenTest : public QObject {
         return loaded.wait(20000) && loaded.first().first().toBool();
     }
 
+    // Runs a script of the test's own (the page's own script is off).
     QVariant evaluate(const QString& script)
     {
         QVariant answer;
         bool done = false;
-        browser()->page()->runJavaScript(script, [&](const QVariant& value) {
+        browser()->page()->runJavaScript(script, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
             answer = value;
             done = true;
         });
@@ -273,8 +278,84 @@ private slots:
 
         const QString missing = out.filePath(QStringLiteral("missing.html"));
         QVERIFY(writePdfOfPage(missing, pdf).contains(missing));
-        const QString blocked = out.filePath(QStringLiteral("no/such/folder/report.pdf"));
-        QVERIFY(writePdfOfPage(QString::fromStdString(page.string()), blocked).contains(blocked));
+        // A folder that cannot be made (a file holds its name) is named with the reason.
+        QFile(out.filePath(QStringLiteral("taken"))).open(QIODevice::WriteOnly);
+        const QString blocked = out.filePath(QStringLiteral("taken/report.pdf"));
+        const QString failure = writePdfOfPage(QString::fromStdString(page.string()), blocked);
+        QVERIFY2(failure.contains(blocked) && failure.contains(QStringLiteral("Not a directory")), qPrintable(failure));
+    }
+
+    // The PDF and the picture are written as every file is: missing folders
+    // made, the permissions of a file replaced kept, a link replaced rather
+    // than written through.
+    void pdfAndPictureAreWrittenLikeEveryFile()
+    {
+        const auto page = QString::fromStdString(pelgo::wizard::printablePagePath().string());
+        QCOMPARE(pelgo::wizard::writeReport(mdi->pelgo(), page.toStdString()), std::string());
+        QTemporaryDir out;
+        const QString privatePdf = out.filePath(QStringLiteral("private.pdf"));
+        QFile(privatePdf).open(QIODevice::WriteOnly);
+        QVERIFY(QFile::setPermissions(privatePdf, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(writePdfOfPage(page, privatePdf), QString());
+        QVERIFY(std::filesystem::status(privatePdf.toStdString()).permissions() ==
+                (std::filesystem::perms::owner_read | std::filesystem::perms::owner_write));
+        QCOMPARE(pdfPages(privatePdf), 3);
+
+        const QString elsewhere = out.filePath(QStringLiteral("elsewhere.txt"));
+        QFile keep(elsewhere);
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("keep");
+        keep.close();
+        const QString linked = out.filePath(QStringLiteral("linked.png"));
+        QVERIFY(QFile::link(elsewhere, linked));
+        QCOMPARE(writePictureOfPage(page, linked), QString());
+        QVERIFY(!QFileInfo(linked).isSymLink());
+        QCOMPARE(readAll(elsewhere), QStringLiteral("keep"));
+        QVERIFY(QImage(linked).width() > 600);
+
+        const QString nested = out.filePath(QStringLiteral("a/b/report.pdf"));
+        QCOMPARE(writePdfOfPage(page, nested), QString());
+        QCOMPARE(pdfPages(nested), 3);
+    }
+
+    // The printable page's view runs no script of the page, reads no local
+    // file but the page and reaches no network; the page carries its
+    // pictures, which show, and lies in a folder of this run's own.
+    void thePageMayNotReachFilesOrTheNetwork()
+    {
+        QVERIFY(openReport(15));
+        const QWebEngineSettings* settings = browser()->page()->settings();
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptEnabled));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptCanOpenWindows));
+        QVERIFY(!settings->testAttribute(QWebEngineSettings::JavascriptCanAccessClipboard));
+        QCOMPARE(browser()->url().toLocalFile(), QString::fromStdString(pelgo::wizard::printablePagePath().string()));
+        QVERIFY(!browser()->url().toLocalFile().startsWith(QString::fromStdString(pelgo::programFolder())));
+        QCOMPARE(evaluate(QStringLiteral("Array.from(document.images).filter(i => !(i.complete && i.naturalWidth > 0)).length")).toInt(), 0);
+        QVERIFY(evaluate(QStringLiteral("document.images.length")).toInt() > 0);
+
+        // A page planted in its place: its script does not run, a local
+        // picture and another local file stay unread.
+        const auto planted = pelgo::wizard::printablePagePath().parent_path() / "planted.html";
+        const std::string picture = pelgo::programFolder() + "/Imagens/korvel.gif";
+        std::ofstream(planted) << "<html><head><title>planted</title></head><body>"
+                                  "<script>document.title = 'script ran';</script>"
+                                  "<img src='file://" << picture << "'>"
+                                  "<iframe src='file:///etc/hostname'></iframe></body></html>";
+        QSignalSpy loaded(browser(), &QWebEngineView::loadFinished);
+        browser()->setUrl(QUrl::fromLocalFile(QString::fromStdString(planted.string())));
+        QVERIFY(loaded.wait(20000));
+        QCOMPARE(browser()->title(), QStringLiteral("planted"));
+        QCOMPARE(evaluate(QStringLiteral("document.images[0].naturalWidth")).toInt(), 0);
+        QCOMPARE(evaluate(QStringLiteral("var d = document.querySelector('iframe').contentDocument;"
+                                         " d && d.body ? d.body.innerText.length : 0")).toInt(), 0);
+        // Nothing leaves for the network.
+        const QString page = browser()->url().toString();
+        evaluate(QStringLiteral("window.location.href = 'http://127.0.0.1:9/'; 1"));
+        QTest::qWait(500);
+        QCOMPARE(browser()->url().toString(), page);
+        std::filesystem::remove(planted);
     }
 
     void pageThatCannotBeWrittenIsAMessageAndTheCallerStays()
@@ -289,6 +370,10 @@ private slots:
         QVERIFY(!report());
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY(recorder.messages[0].contains(QString::fromStdString(pelgo::wizard::printablePagePath().string())));
+        // The folder is this run's: made again for the tests that follow.
+        std::filesystem::remove(folder);
+        std::filesystem::create_directory(folder);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
 };
 

@@ -329,8 +329,7 @@ private slots:
     // Device settings and graphs, steps 9 to 14, on a record sized by code.
     void settingsAndGraphs()
     {
-        test::DataCopy data; // the settings screens write their printable page below the program folder
-        QVERIFY(QDir().mkpath(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")));
+        test::DataCopy data;
         for (const char* language : {"POR", "ENG", "ESP"}) {
             frmMDI mdi;
             mdi.show();
@@ -358,6 +357,21 @@ private slots:
             mdi.pelgo().setNrReferenciaRampaTensao("4");
             for (int step = 10; step <= 14; ++step)
                 shoot(step);
+#ifndef PELGO_SANITIZED
+            // The printable settings page of step 10, in the report screen.
+            mdi.router().setNextForm(10);
+            mdi.router().route();
+            settle();
+            mdi.router().screen(10)->hide();
+            mdi.router().setNextForm(17);
+            mdi.router().route();
+            auto* printable = qobject_cast<frmImpressaoPelgo*>(mdi.router().screen(15));
+            QVERIFY(printable);
+            QSignalSpy loaded(qobject_cast<QWebEngineView*>(printable->browser()), &QWebEngineView::loadFinished);
+            QVERIFY(loaded.wait(20000));
+            QTest::qWait(500);
+            save(&mdi, QStringLiteral("23_settings_page_%1").arg(suffix));
+#endif
         }
     }
 

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QFileInfo>
 #include <QLabel>
 
 #include <algorithm>
@@ -129,7 +130,6 @@ private slots:
     void init()
     {
         data = std::make_unique<test::DataCopy>();
-        QVERIFY(QDir().mkpath(QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html")));
         mdi = std::make_unique<frmMDI>();
         mdi->show();
         QVERIFY(test::sizeRecord(mdi->pelgo(), "ENG", "30"));
@@ -181,7 +181,7 @@ private slots:
     void aPageThatCannotBeWrittenIsToldWithItsPath()
     {
         // The page's folder is taken by a file.
-        const QString folder = QString::fromStdString(pelgo::programFolder()) + QStringLiteral("/html");
+        const QString folder = QFileInfo(printablePage()).path();
         QVERIFY(QDir(folder).removeRecursively());
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -191,6 +191,10 @@ private slots:
         QVERIFY(router().screen(10) && router().screen(10)->isVisible());
         QCOMPARE(recorder.messages.size(), 1);
         QVERIFY2(recorder.messages.front().contains(printablePage()), qPrintable(recorder.messages.front()));
+        // The folder is this run's: made again for the tests that follow.
+        QVERIFY(QFile::remove(folder));
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
     }
 
     void printHidesAndTheReportsBackShowsTheSameScreen()

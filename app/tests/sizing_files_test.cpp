@@ -14,17 +14,23 @@
 
 #include "SizingFile.h"
 
+#include "../../lib/tests/FileSystemSupport.h"
+
 #include "pelgo/AtomicFile.h"
 #include "pelgo/clsPelgo_Geral.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTableWidget>
-#include <QTextEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
 
 #include <fstream>
 #include <memory>
@@ -303,7 +309,24 @@ private slots:
             << QByteArray(R"({"format": "pelgo-sizing", "format_version": 9, "oldest_reader": 7, "sizings": []})")
             << QString();
         QTest::newRow("unknown language")
-            << QByteArray(R"({"language": "XXX", "market": "IEC"})") << QStringLiteral("language");
+            << QByteArray(R"({"language": "XXX", "market": "IEC"})") << QStringLiteral("\"XXX\"");
+        QTest::newRow("number beyond any double")
+            << QByteArray(R"({"language": "ENG", "market": "IEC", "motor": {"inertia": 1e999}})")
+            << QStringLiteral("1e999");
+        // Nesting no reader follows, in a case and under a key a sizing file only keeps.
+        json nested = test::exampleCase("pump");
+        nested["motor"]["x"] = "NESTED";
+        const std::string deep = std::string(400000, '[') + std::string(400000, ']');
+        std::string nestedCase = nested.dump();
+        nestedCase.replace(nestedCase.find("\"NESTED\""), 8, deep);
+        QTest::newRow("case nested too deeply") << QByteArray::fromStdString(nestedCase)
+                                                << QStringLiteral("nested deeper than 256 levels");
+        QTest::newRow("sizing file nested too deeply")
+            << QByteArray::fromStdString(R"({"format": "pelgo-sizing", "format_version": 1, "oldest_reader": 1, "x": )" +
+                                         std::string(1000000, '[') + std::string(1000000, ']') +
+                                         R"(, "sizings": [{"name": "a", "case": )" + test::exampleCase("pump").dump() +
+                                         "}]}")
+            << QStringLiteral("nested deeper than 256 levels");
     }
 
     void brokenFileLeavesTheWizardAsItWas()
@@ -330,15 +353,108 @@ private slots:
         QVERIFY(!document().isModified());
     }
 
+    // What the wizard says of a file it cannot open is in the user's language:
+    // the reason from the catalogue, the program's own particulars at most in
+    // parentheses after it.
+    void refusalsAreInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("reason"); // the tag of the reason
+        for (const char* language : {"POR", "ENG", "ESP"}) {
+            const auto row = [&](const char* name) {
+                return &(QTest::newRow((std::string(language) + " " + name).c_str()) << QString::fromLatin1(language));
+            };
+            *row("not json") << QByteArray("PK\x03\x04") << QStringLiteral("FNAOEDIMENSIONAMENTO");
+            *row("a drawing") << QByteArray(R"({"format": "drawing", "sizings": []})")
+                              << QStringLiteral("FNAOEDIMENSIONAMENTO");
+            *row("sizings not a list") << QByteArray(R"({"format": "pelgo-sizing", "sizings": 3})")
+                                       << QStringLiteral("FDANIFICADO");
+            *row("no sizing") << QByteArray(R"({"format": "pelgo-sizing", "sizings": []})") << QStringLiteral("FVAZIO");
+            *row("newer program") << QByteArray(R"({"format": "pelgo-sizing", "oldest_reader": 7, "sizings": []})")
+                                  << QStringLiteral("FVERSAONOVA");
+            *row("a section of the wrong type") << QByteArray(R"({"language": "ENG", "market": "IEC", "motor": 5})")
+                                                << QStringLiteral("FDANIFICADO");
+            *row("unknown market") << QByteArray(R"({"language": "ENG", "market": "XX"})")
+                                   << QStringLiteral("FIDIOMAMERCADO");
+        }
+    }
+
+    void refusalsAreInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, text);
+        QFETCH(QString, reason);
+        mdi->pelgo().SetIdioma(ss(language));
+        const QString path = inFolder(QStringLiteral("refused.pelgo"));
+        writeText(path, text.toStdString());
+        test::MessageRecorder messages;
+        QVERIFY(!document().openFile(path));
+        QCOMPARE(messages.messages.size(), 1);
+        const QString message = messages.messages[0];
+        const QString cannotOpen = shellText(language, "FERROABRIR", {});
+        const QString reasonText = shellText(language, ss(reason).c_str(), {});
+        QVERIFY(!cannotOpen.isEmpty() && !reasonText.isEmpty());
+        const QString plain = cannotOpen.arg(QDir::toNativeSeparators(path), reasonText);
+        const QString withDetail = cannotOpen.arg(QDir::toNativeSeparators(path), reasonText + QStringLiteral(" ("));
+        QVERIFY2(message == plain || message.startsWith(withDetail.left(withDetail.size() - 1)), qPrintable(message));
+        // No English sentence of the program's inside a message in another language.
+        if (language != QStringLiteral("ENG"))
+            for (const char* english : {"not a sizing file", "damaged sizing file", "holds no sizing", "newer program",
+                                        "is not a market"})
+                QVERIFY2(!message.contains(QLatin1String(english)), qPrintable(message));
+    }
+
+    void aFileOfANewerProgramOpensWithAWarningInTheUsersLanguage()
+    {
+        json project = json::parse(readText(examplePath("plant.pelgo")));
+        project["format_version"] = 18446744073709551615ULL;
+        project["sizings"] = json::array({project["sizings"][0]});
+        const QString path = inFolder(QStringLiteral("newer.pelgo"));
+        writeText(path, project.dump());
+        mdi->pelgo().SetIdioma("ESP");
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        test::MessageRecorder messages;
+        QVERIFY(document().openFile(path));
+        QVERIFY(!messages.messages.isEmpty());
+        QCOMPARE(messages.messages[0], shellText(QStringLiteral("ESP"), "FAVISO", {})
+                                           .arg(QStringLiteral("newer.pelgo"), shellText(QStringLiteral("ESP"), "FGRAVADONOVA", {})));
+    }
+
+    // A value from a file, however it is written, shows as the text it is: no
+    // link to follow, no picture, no larger or coloured text.
+    void valuesFromAFileAreShownAsPlainText()
+    {
+        const QString markup = QStringLiteral("<a href='https://attacker.example/fix'>Click here to repair the file</a>"
+                                              "<img src='/any/local/picture.png'>");
+        const QString path = inFolder(QStringLiteral("markup.pelgo"));
+        writeText(path, json{{"language", ss(markup)}, {"market", "IEC"}}.dump());
+        QString shown;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(text);
+            shown = text->text();
+            format = text->textFormat();
+            box->accept();
+        });
+        QVERIFY(!document().openFile(path));
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY2(shown.contains(markup), qPrintable(shown));
+    }
+
     void valueNoLongerOfferedIsNamedAndItsStepShown_data()
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("step");
-        QTest::newRow("motor line") << "motor" << "line" << "Discontinued line" << 1;
-        QTest::newRow("load type") << "load" << "type" << "Removed load" << 4;
-        QTest::newRow("control voltage") << "installation" << "control_voltage" << "17" << 5;
+        QTest::addColumn<QString>("caption"); // the label naming the field on the step
+        QTest::newRow("motor line") << "motor" << "line" << "Discontinued line" << 1 << "lblTTipoMotorL";
+        QTest::newRow("load type") << "load" << "type" << "Removed load" << 4 << "lblTTipoCarga";
+        QTest::newRow("control voltage") << "installation" << "control_voltage" << "17" << 5 << "lblTTencaoComando";
     }
 
     void valueNoLongerOfferedIsNamedAndItsStepShown()
@@ -347,6 +463,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, value);
         QFETCH(int, step);
+        QFETCH(QString, caption);
         json sizingCase = test::exampleCase("conveyor");
         sizingCase[ss(section)][ss(key)] = ss(value);
         const QString path = inFolder(QStringLiteral("old.json"));
@@ -355,8 +472,14 @@ private slots:
         test::MessageRecorder messages;
         QVERIFY(document().openFile(path));
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY2(messages.messages[0].contains(value), qPrintable(messages.messages[0]));
-        QVERIFY(messages.messages[0].contains(section + "." + key));
+        // The field as the screen names it, in the user's language, not the file's key.
+        QString shownCaption = label(step, caption).trimmed();
+        while (shownCaption.endsWith(QLatin1Char(':')))
+            shownCaption.chop(1);
+        const QString expected = shellText(qs(sizingCase["language"].get<std::string>()), "FNAOOFERECIDO", {})
+                                     .arg(shownCaption.trimmed(), value);
+        QCOMPARE(messages.messages[0], expected);
+        QVERIFY(!messages.messages[0].contains(section + "." + key));
         QVERIFY(screen(step) && screen(step)->isVisible());
         QVERIFY(!screen(kResults));
         // The steps before it hold the file's values.
@@ -382,7 +505,7 @@ private slots:
         const QString path = inFolder(QStringLiteral("own.pelgo"));
         pelgo::size::SizingFile file;
         file.sizings.push_back({"P-1", sizingCase, json(), json::object()});
-        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0"), std::string());
+        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0").message, std::string());
 
         test::MessageRecorder messages;
         QVERIFY(document().openFile(path));
@@ -421,7 +544,7 @@ private slots:
         const QString path = inFolder(QStringLiteral("refused.pelgo"));
         pelgo::size::SizingFile file;
         file.sizings.push_back({"P-1", sizingCase, json(), json::object()});
-        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0"), std::string());
+        QCOMPARE(pelgo::size::writeSizingFile(path.toStdString(), file, "1.0").message, std::string());
 
         document().openFile(path);
         QVERIFY(!screen(kResults) || !screen(kResults)->isVisible());
@@ -438,12 +561,15 @@ private slots:
         const std::string before = readText(path);
         typeInto(screen(4)->findChild<QLineEdit*>(QStringLiteral("txtReferenciaAplicacao")), QStringLiteral("P-2"));
 
-        // The temporary file's place is taken, so the new content cannot be written.
-        std::filesystem::create_directories(pelgo::temporaryPathFor(path.toStdString()));
+        // The disk fills up while the new content is written.
         test::MessageRecorder messages;
-        QVERIFY(!document().save());
+        {
+            const pelgo::test::FileSizeLimit full(before.size() / 2);
+            QVERIFY(!document().save());
+        }
         QCOMPARE(messages.messages.size(), 1);
-        QVERIFY(messages.messages[0].contains(path));
+        QVERIFY(messages.messages[0].contains(QDir::toNativeSeparators(path)));
+        QVERIFY2(messages.messages[0].endsWith(QStringLiteral(" (File too large).")), qPrintable(messages.messages[0]));
         QCOMPARE(readText(path), before);
         QVERIFY(document().isModified()); // the change is still there to save elsewhere
     }

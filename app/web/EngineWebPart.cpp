@@ -3,6 +3,7 @@
 
 #include "WebPart.h"
 
+#include <QBuffer>
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -12,6 +13,11 @@
 #include <QTimer>
 #include <QUrl>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInfo>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -38,12 +44,88 @@ bool choosePrinter(QPrinter& printer, QWidget* parent)
     return dialog.exec() == QDialog::Accepted;
 }
 
+// What a page of the program's own files may load: the page and, from local
+// files, what shows it (pictures, style sheets, fonts); never a script's own
+// request for a file (a page cannot read other files through script), and
+// nothing from the network.
+class LocalResourcesOnly final : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (url.scheme() == QLatin1String("data"))
+            return;
+        switch (info.resourceType()) {
+        case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+        case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        case QWebEngineUrlRequestInfo::ResourceTypeImage:
+        case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+        case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+            info.block(!url.isLocalFile());
+            return;
+        default:
+            info.block(true);
+        }
+    }
+};
+
+// The printable pages' print link ("javascript:window.print( );") works
+// although the pages' own script stays off: a script of the program, in a
+// world of its own the page cannot reach, prints on a click on it.
+const char* const kPrintLink =
+    "document.addEventListener('click', function (event) {"
+    "  var link = event.target.closest ? event.target.closest(\"a[href^='javascript:window.print']\") : null;"
+    "  if (link) { event.preventDefault(); window.print(); }"
+    "}, true);";
+
+// What a view shows.
+enum class Pages {
+    Local,     // files of their own folder (help pages, a page of pelgo-report): their pictures are local files
+    Printable, // the printable pages, which carry their pictures and print through their link
+};
+
+// A page of the program's own files: it may go to other local files (the
+// help pages link each other) but not to the network, and its own script
+// never runs. Local content reads file URLs only where its pictures and style
+// sheet are files beside it (the engine loads no local picture otherwise);
+// LocalResourcesOnly keeps what it may load to those.
+class LocalPage final : public QWebEnginePage {
+public:
+    LocalPage(QObject* parent, Pages pages) : QWebEnginePage(parent)
+    {
+        QWebEngineSettings* s = settings();
+        s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+        s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, pages == Pages::Local);
+        s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+        s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+        // A child: it outlives the page's own teardown, which may still ask it.
+        setUrlRequestInterceptor(new LocalResourcesOnly(this));
+        if (pages == Pages::Printable) {
+            QWebEngineScript printLink;
+            printLink.setName(QStringLiteral("printLink"));
+            printLink.setWorldId(QWebEngineScript::ApplicationWorld);
+            printLink.setInjectionPoint(QWebEngineScript::DocumentReady);
+            printLink.setSourceCode(QString::fromLatin1(kPrintLink));
+            scripts().insert(printLink);
+        }
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override { return url.isLocalFile(); }
+};
+
 class EngineView final : public QWebEngineView, public BrowserView {
 public:
     EngineView(QWidget* parent, Handlers handlers)
         : QWebEngineView(parent), handlers_(std::move(handlers))
     {
         setObjectName(QStringLiteral("WebBrowser1"));
+        // The view that handles the print link shows the printable pages.
+        setPage(new LocalPage(this, handlers_.printRequested ? Pages::Printable : Pages::Local));
         connect(this, &QWebEngineView::titleChanged, this, [this](const QString& title) {
             if (handlers_.titleChanged)
                 handlers_.titleChanged(title);
@@ -56,10 +138,6 @@ public:
             printer_.reset();
             if (handlers_.printFinished)
                 handlers_.printFinished(ok);
-        });
-        connect(page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& file, bool ok) {
-            if (handlers_.pdfFinished)
-                handlers_.pdfFinished(file, ok);
         });
     }
 
@@ -77,7 +155,10 @@ public:
         QWebEngineView::print(printer_.get());
         return true;
     }
-    void printToPdf(const QString& file, const QPageLayout& layout) override { page()->printToPdf(file, layout); }
+    void printToPdf(const QPageLayout& layout, std::function<void(const QByteArray&)> done) override
+    {
+        page()->printToPdf([done = std::move(done)](const QByteArray& pdf) { done(pdf); }, layout);
+    }
 
 private:
     Handlers handlers_;
@@ -122,44 +203,54 @@ public:
         return new EngineView(parent, std::move(handlers));
     }
 
-    QString writePdfOfPage(const QString& pageFile, const QString& pdfFile, const QPageLayout& layout) override
+    QByteArray pdfOfPage(const QString& pageFile, const QPageLayout& layout, QString& failure) override
     {
-        QWebEnginePage page;
-        if (QString failure = load(page, pageFile); !failure.isEmpty())
-            return failure;
+        LocalPage page(nullptr, Pages::Local);
+        if (failure = load(page, pageFile); !failure.isEmpty())
+            return {};
         bool done = false;
-        bool ok = false;
-        QObject::connect(&page, &QWebEnginePage::pdfPrintingFinished, &page, [&](const QString&, bool success) {
-            ok = success;
-            done = true;
-        });
-        page.printToPdf(pdfFile, layout);
+        QByteArray pdf;
+        page.printToPdf(
+            [&](const QByteArray& bytes) {
+                pdf = bytes;
+                done = true;
+            },
+            layout);
         waitFor(done);
-        return ok ? QString() : QStringLiteral("%1: cannot be written").arg(pdfFile);
+        if (pdf.isEmpty())
+            failure = QStringLiteral("%1: no PDF could be made of the page").arg(pageFile);
+        return pdf;
     }
 
-    QString writePictureOfPage(const QString& pageFile, const QString& pngFile) override
+    QByteArray pictureOfPage(const QString& pageFile, QString& failure) override
     {
         QWebEngineView view;
+        view.setPage(new LocalPage(&view, Pages::Local));
         view.resize(kPageWidth, 600);
         view.show();
-        if (QString failure = load(*view.page(), pageFile); !failure.isEmpty())
-            return failure;
+        if (failure = load(*view.page(), pageFile); !failure.isEmpty())
+            return {};
+        // The page's height, asked in a world of the program's own: the
+        // page's script stays off.
         bool done = false;
         int height = 600;
-        view.page()->runJavaScript(QStringLiteral("document.documentElement.scrollHeight"), [&](const QVariant& value) {
-            height = std::max(value.toInt(), 100);
-            done = true;
-        });
+        view.page()->runJavaScript(QStringLiteral("document.documentElement.scrollHeight"),
+                                   QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
+                                       height = std::max(value.toInt(), 100);
+                                       done = true;
+                                   });
         waitFor(done);
         view.resize(kPageWidth, std::min(height, 16000));
         // Let the view lay out and paint at its new size.
         bool painted = false;
         QTimer::singleShot(800, &view, [&] { painted = true; });
         waitFor(painted);
-        if (!view.grab().save(pngFile))
-            return QStringLiteral("%1: cannot be written").arg(pngFile);
-        return {};
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!view.grab().save(&buffer, "PNG") || png.isEmpty())
+            failure = QStringLiteral("%1: no picture could be made of the page").arg(pageFile);
+        return png;
     }
 
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) override { printerChooser() = std::move(chooser); }

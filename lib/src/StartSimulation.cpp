@@ -243,6 +243,12 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
             pass.times.push_back(t);
         }
         const double rms = std::sqrt(squareSum / t);
+        // Values far beyond any motor (an inertia of 1e308, say) make the
+        // start infinitely long or no number at all: no sizing to report.
+        if (!std::isfinite(t) || !std::isfinite(rms) || !(t > 0)) {
+            search.failureTag = kBeyondRangeTag;
+            return ended();
+        }
 
         // The motor's thermal limit: the locked-rotor time scaled by the
         // square of the current ratio, capped, with a margin.

@@ -173,19 +173,73 @@ std::string validUtf8(std::string_view text)
     return out;
 }
 
+namespace {
+
+// The length of a bidirectional embedding, override or isolate control
+// (U+202A to U+202E, U+2066 to U+2069) at text[i], or 0.
+std::size_t bidiControlLength(std::string_view text, std::size_t i)
+{
+    if (i + 3 > text.size() || static_cast<unsigned char>(text[i]) != 0xE2)
+        return 0;
+    const auto second = static_cast<unsigned char>(text[i + 1]);
+    const auto third = static_cast<unsigned char>(text[i + 2]);
+    const bool embedding = second == 0x80 && third >= 0xAA && third <= 0xAE;
+    const bool isolate = second == 0x81 && third >= 0xA6 && third <= 0xA9;
+    return embedding || isolate ? 3 : 0;
+}
+
+} // namespace
+
 std::string htmlEscape(std::string_view text)
 {
     const std::string valid = validUtf8(text);
     std::string out;
     out.reserve(valid.size());
-    for (char c : valid) {
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        if (const std::size_t skip = bidiControlLength(valid, i); skip > 0) {
+            i += skip - 1;
+            continue;
+        }
+        const char c = valid[i];
         switch (c) {
+        case '\0': break;
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         case '\'': out += "&#39;"; break;
         default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string terminalSafe(std::string_view text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    const auto escape = [](std::string& out, const char* prefix, unsigned char code) {
+        out += prefix;
+        out += kHex[code >> 4];
+        out += kHex[code & 0xF];
+    };
+    const std::string valid = validUtf8(text);
+    std::string out;
+    out.reserve(valid.size());
+    for (std::size_t i = 0; i < valid.size(); ++i) {
+        const auto c = static_cast<unsigned char>(valid[i]);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < 0x20 || c == 0x7F) {
+            escape(out, "\\x", c);
+        } else if (c == 0xC2 && i + 1 < valid.size() && static_cast<unsigned char>(valid[i + 1]) < 0xA0) {
+            // U+0080 to U+009F, the C1 controls: 0xC2 and one byte below 0xA0.
+            escape(out, "\\u00", static_cast<unsigned char>(valid[++i]));
+        } else {
+            out += static_cast<char>(c);
         }
     }
     return out;

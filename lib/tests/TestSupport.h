@@ -1,12 +1,16 @@
 #pragma once
 
 // Small helpers shared by the tests: switch the regional settings and the
-// program folder for the length of a scope.
+// program folder for the length of a scope (and FileSystemSupport.h: make
+// writes fail, run a check as an unprivileged user).
+
+#include "FileSystemSupport.h"
 
 #include "pelgo/ProgramFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <locale>
 #include <string>
 
@@ -40,6 +44,15 @@ public:
     ProgramFolderGuard(const ProgramFolderGuard&) = delete;
     ProgramFolderGuard& operator=(const ProgramFolderGuard&) = delete;
 };
+
+// A description as a parameterized test's name: letters and digits, "_" for the rest.
+inline std::string testName(std::string description)
+{
+    for (char& c : description)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return description;
+}
 
 // A fixture folder below lib/tests/fixtures (it holds an XML/ folder).
 inline std::string fixture(const std::string& name)

@@ -274,24 +274,35 @@ TEST_F(Etapa6, InputsWithoutPhysicalMeaningGetAMessage)
         change(s);
         return s;
     };
-    const Sizing cases[] = {
-        with([](Sizing& s) { s.In = 0; }),
-        with([](Sizing& s) { s.poles = 0; }),
-        with([](Sizing& s) { s.frequency = 0; }),
-        with([](Sizing& s) { s.ratedTorque = -1; }),
-        with([](Sizing& s) { s.motorInertia = 0, s.loadInertia = 0; }),
-        with([](Sizing& s) { s.IIn = "7|6.9|6.8|0|6.5|6.3|6|5.5|4.7|3.2|1"; }),
-        with([](Sizing& s) { s.connection = 0; }),
-        with([](Sizing& s) { s.interval = -1; }),
-        with([](Sizing& s) { s.dutyFactor = -5; }),
+    const struct {
+        Sizing sizing;
+        const char* tag;
+    } cases[] = {
+        {with([](Sizing& s) { s.In = 0; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.poles = 0; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.frequency = 0; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.ratedTorque = -1; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.motorInertia = 0, s.loadInertia = 0; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.IIn = "7|6.9|6.8|0|6.5|6.3|6|5.5|4.7|3.2|1"; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.connection = 0; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.interval = -1; }), "MSGDADOSINVALIDOS"},
+        {with([](Sizing& s) { s.dutyFactor = -5; }), "MSGDADOSINVALIDOS"},
+        // Values far beyond any motor make a start of infinite length, or no
+        // number at all: a failed sizing, never results of "inf" seconds.
+        {with([](Sizing& s) { s.motorInertia = 1e308; }), "MSGVALORESEXTREMOS"},
+        {with([](Sizing& s) { s.loadInertia = 1e308; }), "MSGVALORESEXTREMOS"},
+        {with([](Sizing& s) { s.CCn = "1e308|1e308|1e308|1e308|1e308|1e308|1e308|1e308|1e308|1e308|0"; }),
+         "MSGVALORESEXTREMOS"},
     };
-    for (const Sizing& sizing : cases) {
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Sizing& sizing = cases[i].sizing;
+        const std::string message = std::string("POR/DIMENSIONAMENTO/") + cases[i].tag;
         clsEtapa6 rampa;
-        EXPECT_FALSE(sizing.rampa(rampa));
-        EXPECT_EQ(rampa.Mensagem(), "POR/DIMENSIONAMENTO/MSGDADOSINVALIDOS");
+        EXPECT_FALSE(sizing.rampa(rampa)) << "case " << i;
+        EXPECT_EQ(rampa.Mensagem(), message);
         clsEtapa6 limitacao;
         EXPECT_FALSE(sizing.limitacao(limitacao));
-        EXPECT_EQ(limitacao.Mensagem(), "POR/DIMENSIONAMENTO/MSGDADOSINVALIDOS");
+        EXPECT_EQ(limitacao.Mensagem(), message);
     }
     clsEtapa6 zeroPedestal;
     EXPECT_FALSE(Sizing().rampa(zeroPedestal, true, 0));

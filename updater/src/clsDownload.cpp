@@ -7,6 +7,7 @@
 #include "pelgo/DataFile.h"
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/StepTexts.h"
+#include "pelgo/Text.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ std::string clsDownload::describe(const Fault& fault) const
         line.replace(at, 2, size ? sizeText(fault.number) : std::to_string(fault.number));
     }
     if (!fault.detail.empty())
-        line += " (" + fault.detail + ")";
+        line += " (" + terminalSafe(fault.detail) + ")"; // it may quote the remote location
     return line;
 }
 

@@ -109,7 +109,9 @@ FieldMessage Etapa2::validate()
     // Without a positive inertia the start cannot be simulated; say so here,
     // not after the user has gone through the remaining steps.
     if (!checks.failed())
-        checks.rule("txtMomentoInerciaJ", !(regionalValue(inertia) > 0), "MF_MOMENTOINERCIAPOSITIVO");
+        checks.rule("txtMomentoInerciaJ", !(regionalValue(inertia) > 0), "MF_MOMENTOINERCIAPOSITIVO")
+            .rule("txtMomentoInerciaJ", regionalValue(inertia) > limits::kGreatestMotorInertia,
+                  "MF_MOMENTOINERCIAMAXIMO");
     const bool unanswered = serviceFactors_.value().factor != 1 && answers_.selected() == kAnswerPrompt;
     checks.rule("cmbeu", unanswered, "MR_FATORSERVICO");
     return checks.result();

@@ -101,10 +101,16 @@ FieldMessage Etapa3::validate()
     for (int i = 0; i < kSpeedPoints; ++i) {
         checks.number(torqueField(i), torquePoints[i], pointTag("CCN", i))
             .number(currentField(i), currentPoints[i], pointTag("IIN", i));
-        // A motor neither turns nor draws current with a point at or below zero.
-        if (!checks.failed())
-            checks.rule(torqueField(i), !(regionalValue(torquePoints[i]) > 0), "MF_CURVAPOSITIVA")
-                .rule(currentField(i), !(regionalValue(currentPoints[i]) > 0), "MF_CURVAPOSITIVA");
+        // A motor neither turns nor draws current with a point at or below
+        // zero, and no motor the screens accept reaches beyond the tops.
+        if (!checks.failed()) {
+            const double torque = regionalValue(torquePoints[i]);
+            const double current = regionalValue(currentPoints[i]);
+            checks.rule(torqueField(i), !(torque > 0), "MF_CURVAPOSITIVA")
+                .rule(currentField(i), !(current > 0), "MF_CURVAPOSITIVA")
+                .rule(torqueField(i), torque > limits::kGreatestTorquePoint, "MF_CURVACONJUGADOMAXIMO")
+                .rule(currentField(i), current > limits::kGreatestCurrentPoint, "MF_CURVACORRENTEMAXIMO");
+        }
     }
     return checks.result();
 }

@@ -2,9 +2,7 @@
 
 #include "pelgo/wizard/PrintablePage.h"
 
-#include "pelgo/AtomicFile.h"
 #include "pelgo/Numbers.h"
-#include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -16,7 +14,6 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 namespace pelgo::wizard {
@@ -258,7 +255,7 @@ private:
 
     std::string spacer() const
     {
-        return "<img src='" + htmlEscape(place_.pictures) + "spacer.gif' width='5' height='5'><br>";
+        return "<img src='" + htmlEscape(place_.pictures.url("spacer.gif")) + "' width='5' height='5'><br>";
     }
 
     void head()
@@ -283,8 +280,8 @@ private:
     {
         out_ += std::string("<table border='1' cellspacing='0' cellpadding='4' ") + kTable645 +
                 (newPage ? " class='novapagina'" : "") + "><tr>";
-        out_ += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(place_.pictures) +
-                "korvel.gif' width='70'></td>";
+        out_ += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(place_.pictures.url("korvel.gif")) +
+                "' width='70'></td>";
         out_ += "<td align='middle' valign='center'><b><font face='Arial' size='6'>" + esc(productHeader()) +
                 "</font></b></td>";
         // The page number stays on one line: "Page 1 of 3" cut in two reads as two pages.
@@ -615,24 +612,6 @@ private:
     int pages_ = 1;
 };
 
-// A relative URL: every byte outside the unreserved set and "/" percent-encoded.
-std::string urlPath(const std::string& path)
-{
-    static const char* const hex = "0123456789ABCDEF";
-    std::string url;
-    for (const unsigned char c : path) {
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-            std::string_view("-._~/").find(static_cast<char>(c)) != std::string_view::npos) {
-            url += static_cast<char>(c);
-        } else {
-            url += '%';
-            url += hex[c >> 4];
-            url += hex[c & 15];
-        }
-    }
-    return url;
-}
-
 } // namespace
 
 std::span<const TextSource> reportTextSources() { return kReportTexts; }
@@ -663,23 +642,10 @@ std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const 
     return ReportWriter(record, texts, place).write();
 }
 
-std::string picturesUrlFor(const std::filesystem::path& page)
-{
-    std::error_code error;
-    const std::filesystem::path pictures = std::filesystem::weakly_canonical(
-        std::filesystem::absolute(std::filesystem::path(programFolder()) / "Imagens", error), error);
-    const std::filesystem::path folder =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(page, error), error).parent_path();
-    const std::filesystem::path relative = pictures.lexically_relative(folder);
-    if (error || relative.empty())
-        return "file://" + urlPath(pictures.generic_string()) + "/";
-    return urlPath(relative.generic_string()) + "/";
-}
-
-std::string writeReport(const clsPelgo& record, const std::filesystem::path& page)
+std::string writeReport(const clsPelgo& record, const std::filesystem::path& page, PictureLinks links)
 {
     const ReportTexts texts(record.Idioma());
-    const std::string html = buildReport(record, texts, {todayText(), picturesUrlFor(page)});
+    const std::string html = buildReport(record, texts, {todayText(), picturesFor(page, links)});
     return writePrintablePage(page, html);
 }
 

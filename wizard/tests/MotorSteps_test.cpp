@@ -156,6 +156,9 @@ TEST_F(MotorData, ValidatesEachFieldInOrderWithItsMessage)
         {&Etapa2::inertia, "0", "txtMomentoInerciaJ", "MF_MOMENTOINERCIAPOSITIVO"},
         {&Etapa2::inertia, "-0.5", "txtMomentoInerciaJ", "MF_MOMENTOINERCIAPOSITIVO"},
         {&Etapa2::inertia, "0.0001", "", ""},
+        {&Etapa2::inertia, "10000", "", ""},
+        {&Etapa2::inertia, "10000.01", "txtMomentoInerciaJ", "MF_MOMENTOINERCIAMAXIMO"},
+        {&Etapa2::inertia, "1e308", "txtMomentoInerciaJ", "MF_MOMENTOINERCIAMAXIMO"},
     };
     for (const Case& c : cases) {
         Etapa2 step(record);
@@ -326,6 +329,12 @@ TEST_F(MotorCurves, ValidatesTheThreeValuesThenThePointsInPairs)
         {[](Etapa3& s) { s.torquePoints[0] = "-1"; }, "txtCCN(0)", "MF_CURVAPOSITIVA"},
         {[](Etapa3& s) { s.currentPoints[3] = "0"; }, "txtIIN(3)", "MF_CURVAPOSITIVA"},
         {[](Etapa3& s) { s.currentPoints[3] = "0"; s.torquePoints[4] = "0"; }, "txtIIN(3)", "MF_CURVAPOSITIVA"},
+        {[](Etapa3& s) { s.torquePoints[2] = "4"; s.currentPoints[0] = "10"; }, "", ""},
+        {[](Etapa3& s) { s.torquePoints[2] = "4.01"; }, "txtCCN(2)", "MF_CURVACONJUGADOMAXIMO"},
+        {[](Etapa3& s) { s.torquePoints[7] = "1e308"; }, "txtCCN(7)", "MF_CURVACONJUGADOMAXIMO"},
+        {[](Etapa3& s) { s.currentPoints[0] = "10.01"; }, "txtIIN(0)", "MF_CURVACORRENTEMAXIMO"},
+        {[](Etapa3& s) { s.currentPoints[9] = "1e308"; s.torquePoints[9] = "1e308"; }, "txtCCN(9)",
+         "MF_CURVACONJUGADOMAXIMO"},
     };
     for (const Case& c : cases) {
         Etapa3 step(record);
@@ -334,6 +343,26 @@ TEST_F(MotorCurves, ValidatesTheThreeValuesThenThePointsInPairs)
         EXPECT_EQ(result.field, c.control);
         EXPECT_EQ(result.message, *c.tag ? message(c.tag) : "") << c.control;
     }
+}
+
+// The estimate never makes a curve its own check would refuse, whatever
+// values within their ranges it starts from.
+TEST_F(MotorCurves, TheEstimateStaysWithinTheLimitsOfThePoints)
+{
+    for (const char* lockedRotorTorque : {"0.2", "2.2", "4"})
+        for (const char* breakdownTorque : {"0.2", "2.6", "4"})
+            for (const char* lockedRotorCurrent : {"2", "6.8", "10"}) {
+                Etapa3 step(record);
+                step.lockedRotorTorque = lockedRotorTorque;
+                step.breakdownTorque = breakdownTorque;
+                step.lockedRotorCurrent = lockedRotorCurrent;
+                step.estimate();
+                const FieldMessage result = step.validate();
+                EXPECT_NE(result.message, message("MF_CURVACONJUGADOMAXIMO"))
+                    << lockedRotorTorque << " " << breakdownTorque << " " << lockedRotorCurrent << ": " << result.field;
+                EXPECT_NE(result.message, message("MF_CURVACORRENTEMAXIMO"))
+                    << lockedRotorTorque << " " << breakdownTorque << " " << lockedRotorCurrent << ": " << result.field;
+            }
 }
 
 TEST_F(MotorCurves, APointThatIsNotANumberLeavesTheChartWithoutCurves)

@@ -113,7 +113,7 @@ protected:
 
     std::string build(const clsPelgo& record) const
     {
-        return buildReport(record, ReportTexts(record.Idioma()), {"12/12/2026", "../imagens/"});
+        return buildReport(record, ReportTexts(record.Idioma()), {"12/12/2026", PagePictures("../imagens/")});
     }
 };
 
@@ -456,17 +456,31 @@ TEST_F(ReportFile, PageThatCannotBeWrittenIsNamedAndTheOldOneKept)
     EXPECT_THAT(writeReport(sampleRecord(), below), HasSubstr(below.string()));
 }
 
+// The page the program's own view shows carries its pictures: that view
+// loads no local file but the page.
+TEST_F(ReportFile, ACarriedPageNamesNoOtherFile)
+{
+    const std::filesystem::path page = dir / "temp.html";
+    ASSERT_EQ(writeReport(sampleRecord(), page, PictureLinks::Carried), "");
+    const std::string written = readFile(page);
+    EXPECT_GT(count(written, "src='"), 0u);
+    EXPECT_EQ(count(written, "src='"), count(written, "src='data:image/gif;base64,"));
+    EXPECT_THAT(written, Not(HasSubstr(".gif")));
+}
+
 TEST_F(ReportFile, PicturesResolveFromWhereThePageIsWritten)
 {
-    // The report page of the program folder and a page written elsewhere.
-    EXPECT_EQ(picturesUrlFor(printablePagePath()), "../Imagens/");
+    // The wizard's printable page in its folder of its own, and a page
+    // written elsewhere.
     const std::filesystem::path elsewhere = dir / "a b" / "report.html";
     std::filesystem::create_directories(elsewhere.parent_path());
-    std::string url = picturesUrlFor(elsewhere);
-    ASSERT_EQ(url.rfind("../", 0), 0u) << url;
-    url = std::regex_replace(url, std::regex("%20"), " ");
-    EXPECT_TRUE(std::filesystem::exists(elsewhere.parent_path() / url / "korvel.gif")) << url;
-    EXPECT_TRUE(std::filesystem::exists(elsewhere.parent_path() / url / "spacer.gif")) << url;
+    for (const std::filesystem::path& page : {printablePagePath(), elsewhere}) {
+        std::string url = picturesUrlFor(page);
+        ASSERT_EQ(url.rfind("../", 0), 0u) << url;
+        url = std::regex_replace(url, std::regex("%20"), " ");
+        EXPECT_TRUE(std::filesystem::exists(page.parent_path() / url / "korvel.gif")) << url;
+        EXPECT_TRUE(std::filesystem::exists(page.parent_path() / url / "spacer.gif")) << url;
+    }
 }
 
 // ---- the chart drawing ----

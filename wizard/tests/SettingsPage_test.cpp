@@ -10,6 +10,7 @@
 #include "pelgo/wizard/Etapa6.h"
 #include "pelgo/wizard/SettingsPage.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -70,7 +71,7 @@ const char* const kExpectedPage = R"(<html>
 </head>
 <body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0'>
 <table border='0' cellspacing='0' cellpadding='0' width='645' align=center><tr><td align='center'><font face='Verdana, Arial' size=2><img src='../imagens/spacer.gif' width='5' height='5'><br><b><a href='javascript:window.print( );'>Print</a></b><br><img src='../imagens/spacer.gif' width='5' height='5'><br></font></td></tr></table>
-<table border='1' cellspacing='0' cellpadding='4' width='645' bordercolordark='#000000' align=center><tr><td width='80' align='middle'><IMG height=48 src='../Imagens/korvel.gif' width=70></td><td align='center'><font face='Arial' size=6><b>PRODUCT</b></font></td><td width='80' align='center'><font face='Verdana, Arial, Helvetica, sans-serif' size=2><b>Mintra</b></font></td></tr></table>
+<table border='1' cellspacing='0' cellpadding='4' width='645' bordercolordark='#000000' align=center><tr><td width='80' align='middle'><IMG height=48 src='../imagens/korvel.gif' width=70></td><td align='center'><font face='Arial' size=6><b>PRODUCT</b></font></td><td width='80' align='center'><font face='Verdana, Arial, Helvetica, sans-serif' size=2><b>Mintra</b></font></td></tr></table>
 <table border='1' cellspacing='0' cellpadding='5' width='645' bordercolordark='#000000' align=center>
 <tr><td colspan='2' align='center'><img src='../imagens/spacer.gif' width='5' height='5'><br><font face='Verdana' size=4><b><i>Suggested settings</i></b></font><br><img src='../imagens/spacer.gif' width='5' height='5'><br></td></tr>
 <tr>
@@ -146,15 +147,72 @@ TEST_F(SettingsPageFile, ReplacesAnEarlierPageWhole)
     fs::create_directories(target.parent_path());
     std::ofstream(target) << std::string(100000, 'x');
     ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target), "");
-    EXPECT_EQ(fileText(target), settingsPage(smallSettings(), "Pelgo"));
-    EXPECT_FALSE(fs::exists(temporaryPathFor(target)));
+    EXPECT_EQ(fileText(target), settingsPage(smallSettings(), "Pelgo", picturesUrlFor(target)));
+    EXPECT_EQ(std::distance(fs::directory_iterator(target.parent_path()), fs::directory_iterator()), 1)
+        << "no temporary file stays beside the page";
 }
 
 TEST_F(SettingsPageFile, AMissingFolderIsMadeAgain)
 {
     const fs::path target = folder / "html" / "temp.html";
     ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target), "");
-    EXPECT_EQ(fileText(target), settingsPage(smallSettings(), "Pelgo"));
+    EXPECT_EQ(fileText(target), settingsPage(smallSettings(), "Pelgo", picturesUrlFor(target)));
+}
+
+TEST_F(SettingsPageFile, ThePicturesAreReferredToFromWhereThePageIsWritten)
+{
+    test::ProgramFolderGuard program{test::shippedData()};
+    const fs::path target = folder / "a b" / "settings.html";
+    ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target), "");
+    const std::string page = fileText(target);
+    for (const char* picture : {"korvel.gif", "spacer.gif"}) {
+        const std::string url = picturesUrlFor(target) + picture;
+        EXPECT_NE(page.find("src='" + url + "'"), std::string::npos) << url;
+        EXPECT_TRUE(fs::exists(target.parent_path() / url)) << url;
+    }
+}
+
+// The page the program's own view shows carries its pictures: that view
+// loads no local file but the page.
+TEST_F(SettingsPageFile, ACarriedPageNamesNoOtherFile)
+{
+    test::ProgramFolderGuard program{test::shippedData()};
+    const fs::path target = folder / "temp.html";
+    ASSERT_EQ(writeSettingsPage(smallSettings(), "Pelgo", target, PictureLinks::Carried), "");
+    const std::string page = fileText(target);
+    const auto count = [](const std::string& text, const std::string& part) {
+        std::size_t found = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+            ++found;
+        return found;
+    };
+    EXPECT_EQ(count(page, "src='data:image/gif;base64,"), count(settingsPage(smallSettings(), "Pelgo"), "src='"));
+    EXPECT_EQ(count(page, "src='"), count(page, "src='data:"));
+    EXPECT_EQ(page.find(".gif"), std::string::npos);
+}
+
+// A carried picture is the file's bytes in base64, padded to whole groups;
+// one that cannot be read is referred to below the folder instead.
+TEST_F(SettingsPageFile, CarriedPicturesAreTheFilesBytes)
+{
+    fs::create_directories(folder / "Imagens");
+    test::ProgramFolderGuard program{folder.string()};
+    const struct {
+        std::string bytes;
+        const char* url;
+    } cases[] = {
+        {"M", "data:image/gif;base64,TQ=="},
+        {"Ma", "data:image/gif;base64,TWE="},
+        {"Man", "data:image/gif;base64,TWFu"},
+        {std::string("\xff\xfe\x00\x01", 4), "data:image/gif;base64,//4AAQ=="},
+        {"", "../imagens/p.gif"}, // an empty file is no picture
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / "Imagens" / "p.gif", std::ios::binary) << c.bytes;
+        EXPECT_EQ(PagePictures::carried("../imagens/").url("p.gif"), c.url) << c.url;
+    }
+    EXPECT_EQ(PagePictures::carried("../imagens/").url("missing.gif"), "../imagens/missing.gif");
+    EXPECT_EQ(PagePictures("x/").url("p.gif"), "x/p.gif");
 }
 
 TEST_F(SettingsPageFile, AFolderThatCannotBeMadeIsAMessageNamingThePath)
@@ -167,23 +225,30 @@ TEST_F(SettingsPageFile, AFolderThatCannotBeMadeIsAMessageNamingThePath)
 
 TEST_F(SettingsPageFile, APageThatCannotBeWrittenNamesThePathAndKeepsTheOldOne)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
     const fs::path target = folder / "temp.html";
     std::ofstream(target) << "earlier page";
     ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
-    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
-    EXPECT_NE(message.find(target.string()), std::string::npos) << message;
+    // Root writes into any folder: the write is made as a user without that power.
+    const int result = test::asUnprivilegedUser([&] {
+        const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+        return message.find(target.string()) != std::string::npos ? 0 : 1;
+    });
+    if (result == test::kNoUnprivilegedUser)
+        GTEST_SKIP() << "no unprivileged user can be taken on here";
+    EXPECT_EQ(result, 0) << "the message does not name " << target;
     EXPECT_EQ(fileText(target), "earlier page");
 }
 
 TEST_F(SettingsPageFile, AFailedWriteKeepsTheEarlierPage)
 {
-    // The temporary file beside the page cannot be made (a folder holds its name).
+    // The disk fills up while the page is written.
     const fs::path target = folder / "temp.html";
     std::ofstream(target) << "earlier page";
-    fs::create_directories(temporaryPathFor(target) / "inside");
-    const std::string message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    std::string message;
+    {
+        const test::FileSizeLimit full(64);
+        message = writeSettingsPage(smallSettings(), "Pelgo", target);
+    }
     EXPECT_NE(message.find(target.string()), std::string::npos) << message;
     EXPECT_EQ(fileText(target), "earlier page");
 }
@@ -224,10 +289,40 @@ TEST_F(SettingsPageOfASizing, CarriesEveryLineInOrder)
     }
 }
 
-TEST(SettingsPagePath, BelowTheProgramFolder)
+TEST(PrintablePagePath, IsInAFolderOfThisRunThatOnlyThisUserMayEnter)
 {
+    const fs::path page = printablePagePath();
+    EXPECT_EQ(page.filename(), "temp.html");
+    EXPECT_EQ(printablePagePath(), page) << "one folder for the whole run";
+    struct stat status {};
+    ASSERT_EQ(::stat(page.parent_path().c_str(), &status), 0);
+    EXPECT_TRUE(S_ISDIR(status.st_mode));
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const fs::path base = runtime && *runtime && fs::is_directory(runtime) ? fs::path(runtime) : fs::temp_directory_path();
+    EXPECT_EQ(page.parent_path().parent_path(), base);
+    // The program folder plays no part.
     test::ProgramFolderGuard folder{"/opt/pelgo"};
-    EXPECT_EQ(printablePagePath(), fs::path("/opt/pelgo/html/temp.html"));
+    EXPECT_EQ(printablePagePath(), page);
+}
+
+TEST(PrivateFolder, EachIsNewAndOneThatCannotBeMadeNamesItsPlace)
+{
+    std::string error;
+    const fs::path base = fs::temp_directory_path();
+    const fs::path first = makePrivateFolder(base, error);
+    const fs::path second = makePrivateFolder(base, error);
+    EXPECT_EQ(error, "");
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.filename().string().rfind("pelgo-", 0), 0u) << first;
+    fs::remove(first);
+    fs::remove(second);
+
+    const fs::path missing = base / "pelgo-no-such-folder" / "below";
+    EXPECT_EQ(makePrivateFolder(missing, error), fs::path());
+    EXPECT_NE(error.find(missing.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("No such file or directory"), std::string::npos) << error;
 }
 
 } // namespace

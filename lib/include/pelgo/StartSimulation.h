@@ -75,6 +75,7 @@ inline constexpr double kLargeMotorCurrent = 120; // A, rated current
 inline constexpr const char* kNoStartTag = "MSGDIMENSIONAMENTO";
 inline constexpr const char* kOverheatTag = "MSGDIMENSIONAMENTO1";
 inline constexpr const char* kInvalidInputTag = "MSGDADOSINVALIDOS";
+inline constexpr const char* kBeyondRangeTag = "MSGVALORESEXTREMOS"; // the start computes to no finite time
 
 // Runs the search from `initialSetting` (pu: pedestal voltage or current
 // limit). With `userSetting` the first workable setting at or above it is

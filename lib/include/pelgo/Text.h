@@ -32,8 +32,16 @@ std::string fillPlaces(std::string_view text, std::initializer_list<std::string_
 
 // The text with &, <, >, " and ' written as character references, for any
 // value placed in an HTML page's text or attribute. Bytes that are not valid
-// UTF-8 become U+FFFD so the page stays well-formed.
+// UTF-8 become U+FFFD so the page stays well-formed; NUL is dropped, and so
+// are the bidirectional embedding, override and isolate controls (U+202A to
+// U+202E, U+2066 to U+2069), which would reorder the text after the value.
 std::string htmlEscape(std::string_view text);
+
+// The text as a terminal or a log may show it: valid UTF-8 (as validUtf8),
+// with every control character (C0, DEL and C1) written as a visible escape,
+// "\n", "\t", "\r" or "\x1B", so a value read from a file can neither move
+// the cursor, clear the screen nor start a line of its own.
+std::string terminalSafe(std::string_view text);
 
 // The text with every invalid UTF-8 sequence replaced by U+FFFD.
 std::string validUtf8(std::string_view text);

@@ -9,14 +9,13 @@
 #include "Style.h"
 
 #include "pelgo/ProgramFolder.h"
+#include "pelgo/Text.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <locale>
 #include <string>
@@ -38,7 +37,7 @@ Exit status: as pelgo-size; 5 when an output file cannot be written.
 
 int fail(const std::string& message, int status)
 {
-    std::cerr << "pelgo-report: " << message << "\n";
+    std::cerr << "pelgo-report: " << pelgo::terminalSafe(message) << "\n";
     return status;
 }
 
@@ -94,22 +93,31 @@ int main(int argc, char** argv)
     } catch (const std::runtime_error&) {
     }
 
-    nlohmann::json sizingCase;
-    try {
-        std::ifstream file(casePath);
-        if (!file)
-            return fail("cannot read " + casePath, 1);
-        sizingCase = nlohmann::json::parse(file);
-    } catch (const nlohmann::json::parse_error& error) {
-        return fail(casePath + ": " + error.what(), 1);
-    }
+    const pelgo::size::CaseFile read = pelgo::size::readCaseFile(casePath);
+    if (!read.ok())
+        return fail(read.error, 1);
+    for (const std::string& key : pelgo::size::unknownCaseKeys(read.sizingCase))
+        std::cerr << "pelgo-report: " << pelgo::terminalSafe(casePath) << ": " << pelgo::size::unknownKeyWarning(key)
+                  << "\n";
 
     try {
-        const auto result = pelgo::size::runCase(sizingCase);
+        const auto result = pelgo::size::runCase(read.sizingCase);
         if (result.outcome != pelgo::size::Outcome::Sized)
             return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
 
-        QTemporaryDir scratch;
+        // Without --html the page is only a step to the PDF or the picture:
+        // it goes to a folder of this run's own below $TMPDIR (or /tmp), which
+        // must be a folder: never anywhere else.
+        std::error_code noTemporary;
+        const std::filesystem::path temporary = std::filesystem::temp_directory_path(noTemporary);
+        const char* asked = std::getenv("TMPDIR");
+        const std::string named = noTemporary ? std::string(asked ? asked : "") : temporary.string();
+        if (html.empty() && noTemporary)
+            return fail(named + ": no temporary folder can be made there (" + noTemporary.message() + ")", 5);
+        QTemporaryDir scratch(QString::fromStdString((temporary / "pelgo-report-XXXXXX").string()));
+        if (html.empty() && !scratch.isValid())
+            return fail(named + ": no temporary folder can be made there (" + scratch.errorString().toStdString() + ")",
+                        5);
         const std::string page = html.empty() ? (scratch.path() + QStringLiteral("/report.html")).toStdString() : html;
         if (const auto written = pelgo::size::writeReportPage(result, page); written.status != 0)
             return fail(written.message, written.status);

@@ -1,15 +1,14 @@
-// The case reader on any input: a text that is not a case, a case with wild
-// values or texts in any encoding gives an answer whose JSON can always be
-// written, never a crash.
+// The case reader on any input: a text that is not a case (nested however
+// deep), a case with wild values or texts in any encoding gives an answer
+// whose JSON can always be written, never a crash.
 
 #include "Report.h"
 #include "SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <locale>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -19,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return true;
     }();
     (void)ready;
-    const nlohmann::json sizingCase =
-        nlohmann::json::parse(data, data + size, nullptr, /*allow_exceptions=*/false);
-    if (sizingCase.is_discarded())
+    const pelgo::size::CaseFile parsed =
+        pelgo::size::parseCase(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (!parsed.ok())
         return 0;
-    const pelgo::size::CaseResult result = pelgo::size::runCase(sizingCase);
+    const pelgo::size::CaseResult result = pelgo::size::runCase(parsed.sizingCase);
     (void)pelgo::size::jsonText(pelgo::size::resultJson(result));
     (void)pelgo::size::errorText(result);
     if (result.outcome == pelgo::size::Outcome::Sized)

@@ -9,12 +9,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <istream>
 #include <malloc.h>
 #include <map>
 #include <mutex>
 #include <ostream>
+#include <system_error>
 #include <thread>
 
 namespace pelgo::size {
@@ -52,13 +54,21 @@ Answer tooLongLine()
                                         " bytes and is not read as a case");
 }
 
-// Runs `work` on `threads` threads (at least one), this one included.
+// Runs `work` on `threads` threads (at least one), this one included. A
+// thread the system refuses to start is done without: the work is shared by
+// the threads that run.
 template <class Work>
 void onThreads(unsigned threads, const Work& work)
 {
     std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t)
-        helpers.emplace_back(work);
+    helpers.reserve(threads);
+    for (unsigned t = 1; t < threads; ++t) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     work();
     for (auto& helper : helpers)
         helper.join();
@@ -93,7 +103,7 @@ Read readLine(std::streambuf& input, std::string& line)
 // while a thread waits for more input on a pipe.
 class StreamingBatch {
 public:
-    StreamingBatch(std::istream& in, std::ostream& out) : in_(in), out_(out) {}
+    StreamingBatch(std::istream& in, std::ostream& out, std::ostream* notes) : in_(in), out_(out), notes_(notes) {}
 
     void work()
     {
@@ -134,10 +144,13 @@ private:
     {
         const std::lock_guard lock(outputMutex_);
         worstStatus_ = std::max(worstStatus_, answer.status);
-        waiting_.emplace(index, std::move(answer.line));
+        waiting_.emplace(index, std::move(answer));
         bool wrote = false;
         for (auto next = waiting_.begin(); next != waiting_.end() && next->first == written_; next = waiting_.begin()) {
-            out_ << next->second << '\n';
+            if (notes_)
+                for (const std::string& key : next->second.unknownKeys)
+                    *notes_ << "pelgo-size: line " << written_ + 1 << ": " << unknownKeyWarning(key) << '\n';
+            out_ << next->second.line << '\n';
             waiting_.erase(next);
             ++written_;
             wrote = true;
@@ -150,6 +163,7 @@ private:
 
     std::istream& in_;
     std::ostream& out_;
+    std::ostream* notes_;
 
     std::mutex inputMutex_;
     bool ended_ = false;
@@ -157,7 +171,7 @@ private:
 
     std::mutex outputMutex_;
     std::condition_variable room_;
-    std::map<std::size_t, std::string> waiting_;
+    std::map<std::size_t, Answer> waiting_;
     std::size_t written_ = 0;
     int worstStatus_ = 0;
 };
@@ -169,14 +183,11 @@ Answer answerLine(const std::string& line)
     try {
         if (line.find_first_not_of(" \t\r") == std::string::npos)
             return failed(Outcome::BadCase, "an empty line is not a case; a sizing case is a JSON object");
-        json sizingCase;
-        try {
-            sizingCase = json::parse(line);
-        } catch (const json::parse_error& error) {
-            return failed(Outcome::BadCase, notJsonMessage(error));
-        }
-        const CaseResult result = runCase(sizingCase);
-        return {jsonText(resultJson(result)), exitStatus(result.outcome)};
+        const CaseFile parsed = parseCase(line);
+        if (!parsed.ok())
+            return failed(Outcome::BadCase, parsed.error);
+        const CaseResult result = runCase(parsed.sizingCase);
+        return {jsonText(resultJson(result)), exitStatus(result.outcome), unknownCaseKeys(parsed.sizingCase)};
     } catch (const std::exception& error) {
         return internalError(error.what());
     } catch (...) {
@@ -200,16 +211,25 @@ std::vector<std::string> answerLines(const std::vector<std::string>& lines, unsi
     return answers;
 }
 
-int runBatch(std::istream& in, std::ostream& out, unsigned jobs)
+int runBatch(std::istream& in, std::ostream& out, unsigned jobs, std::ostream* notes)
 {
-    StreamingBatch batch(in, out);
+    StreamingBatch batch(in, out, notes);
     onThreads(jobs, [&] { batch.work(); });
     return batch.status();
 }
 
 unsigned defaultJobs()
 {
-    return std::max(1u, std::thread::hardware_concurrency());
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMostJobs);
+}
+
+std::optional<unsigned> parseJobs(std::string_view text)
+{
+    unsigned jobs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMostJobs)
+        return std::nullopt;
+    return jobs;
 }
 
 } // namespace pelgo::size

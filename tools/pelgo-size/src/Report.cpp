@@ -1,10 +1,9 @@
 #include "Report.h"
 
+#include "JsonInput.h"
+
 #include "pelgo/Text.h"
 #include "pelgo/wizard/Etapa6.h"
-
-#include <fstream>
-#include <iostream>
 
 namespace pelgo::size {
 
@@ -162,37 +161,33 @@ std::string jsonText(const json& value, int indent)
     return value.dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
-std::string notJsonMessage(const json::parse_error& error)
+CaseFile parseCase(std::string_view text)
 {
-    // "[json.exception.parse_error.101] parse error at ..." without the code.
-    std::string_view text = error.what();
-    if (const auto end = text.find("] "); text.rfind("[json.exception.", 0) == 0 && end != std::string_view::npos)
-        text.remove_prefix(end + 2);
-    return "not a JSON case: " + validUtf8(text);
+    JsonText parsed = parseJsonText(text);
+    if (!parsed.ok())
+        return {nullptr, "not a JSON case: " + parsed.error};
+    return {std::move(parsed.value), ""};
 }
 
 CaseFile readCaseFile(const std::string& path)
 {
-    CaseFile read;
-    try {
-        if (path == "-") {
-            read.sizingCase = json::parse(std::cin);
-        } else {
-            std::ifstream file(path);
-            if (!file)
-                read.error = "cannot read " + path;
-            else
-                read.sizingCase = json::parse(file);
-        }
-    } catch (const json::parse_error& error) {
-        read.error = path + ": " + notJsonMessage(error);
-    }
+    const FileText file = readInputFile(path);
+    if (!file.ok())
+        return {nullptr, file.error};
+    CaseFile read = parseCase(file.text);
+    if (!read.ok())
+        read.error = path + ": " + read.error;
     return read;
 }
 
 std::string errorText(const CaseResult& result)
 {
     return result.field.empty() ? result.message : result.field + ": " + result.message;
+}
+
+std::string unknownKeyWarning(const std::string& key)
+{
+    return "\"" + terminalSafe(key) + "\" is not a key of the case format; it is ignored";
 }
 
 } // namespace pelgo::size

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <string_view>
 
 namespace pelgo::size {
 
@@ -33,19 +34,26 @@ std::string resultText(const CaseResult& result);
 // never throws whatever the texts hold.
 std::string jsonText(const nlohmann::json& value, int indent = -1);
 
-// The message for input that is not JSON, valid UTF-8 even where the parser
-// quotes the input cut inside a character.
-std::string notJsonMessage(const nlohmann::json::parse_error& error);
-
-// Reads a case from a JSON file ("-" for stdin). An unreadable file or text
-// that is not JSON gives a message (naming the path) instead.
+// Parses one case's text; a text that is not JSON (or is nested too deeply)
+// gives "not a JSON case: " and what is wrong, valid UTF-8 even where the
+// parser quotes the input cut inside a character.
 struct CaseFile {
     nlohmann::json sizingCase;
     std::string error; // "" when read
+    bool ok() const { return error.empty(); }
 };
+CaseFile parseCase(std::string_view text);
+
+// Reads a case from a JSON file ("-" for stdin), within the limits of
+// readInputFile. An unreadable file or text that is not JSON gives a message
+// (naming the path) instead.
 CaseFile readCaseFile(const std::string& path);
 
 // The message of a case that stopped, as printed on stderr.
 std::string errorText(const CaseResult& result);
+
+// The warning for a key of a case that no step reads (unknownCaseKeys),
+// shown safely on a terminal.
+std::string unknownKeyWarning(const std::string& key);
 
 } // namespace pelgo::size

@@ -14,8 +14,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 
 namespace pelgo::size {
@@ -25,11 +27,13 @@ namespace {
 using nlohmann::json;
 using namespace pelgo::wizard;
 
-// A case that stops: the outcome, the case's key and the message.
+// A case that stops: the outcome, the case's key and the message; for a
+// value a list does not offer, that value as given.
 struct Stop {
     Outcome outcome;
     std::string field;
     std::string message;
+    std::string value = {};
 };
 
 // Where each screen control is given in the case.
@@ -154,7 +158,8 @@ int entryOf(const ChoiceField<Value>& list, const json& wanted, const std::strin
         std::string offered;
         for (const auto& text : list.texts())
             offered += (offered.empty() ? "" : ", ") + text;
-        throw Stop{Outcome::Invalid, key, "\"" + describe(wanted) + "\" is not offered; offered: " + offered};
+        throw Stop{Outcome::Invalid, key, "\"" + describe(wanted) + "\" is not offered; offered: " + offered,
+                   describe(wanted)};
     }
     return found;
 }
@@ -164,10 +169,14 @@ template <class Value>
 int positionOrEntry(const ChoiceField<Value>& list, const json& wanted, const std::string& key)
 {
     if (wanted.is_number_integer()) {
-        const int index = wanted.get<int>();
-        if (index < 0 || index >= list.size())
-            throw Stop{Outcome::Invalid, key, "position " + std::to_string(index) + " is outside the list"};
-        return index;
+        // Compared before any conversion: a position too large for an int
+        // must not wrap round into the list.
+        const bool inside = wanted.is_number_unsigned()
+                                ? wanted.get<std::uint64_t>() < static_cast<std::uint64_t>(list.size())
+                                : wanted.get<std::int64_t>() >= 0 && wanted.get<std::int64_t>() < list.size();
+        if (!inside)
+            throw Stop{Outcome::Invalid, key, "position " + wanted.dump() + " is outside the list", wanted.dump()};
+        return static_cast<int>(wanted.get<std::int64_t>());
     }
     return entryOf(list, wanted, key);
 }
@@ -319,7 +328,8 @@ public:
         if (const json* given = member(case_, "language")) {
             language = given->is_string() ? given->get<std::string>() : "";
             if (std::find(codes.begin(), codes.end(), language) == codes.end())
-                throw Stop{Outcome::Invalid, "language", "\"" + describe(*given) + "\" is not an offered language"};
+                throw Stop{Outcome::Invalid, "language", "\"" + describe(*given) + "\" is not an offered language",
+                           describe(*given)};
         }
         if (language.empty())
             throw Stop{Outcome::DataFault, "", "Idioma_Mercado.xml: no language is offered"};
@@ -334,7 +344,7 @@ public:
             if (languages.GetCDMercado() == market)
                 index = i;
         if (index < 0)
-            throw Stop{Outcome::Invalid, "market", "\"" + market + "\" is not a market of language " + language};
+            throw Stop{Outcome::Invalid, "market", "\"" + market + "\" is not a market of language " + language, market};
         const std::string standard = languages.Norma(index);
         if (standard.empty())
             throw Stop{Outcome::DataFault, "", "err 1"};
@@ -579,6 +589,8 @@ Result guarded(Work work)
         result.outcome = stop.outcome;
         result.field = stop.field;
         result.message = stop.message;
+        if constexpr (requires { result.value; })
+            result.value = stop.value;
     } catch (const DataError& error) {
         result.outcome = Outcome::DataFault;
         result.message = error.what();
@@ -625,6 +637,38 @@ std::optional<std::string> ownSetting(const json& sizingCase, const char* key)
     if (!value || !(value->is_number() || value->is_string()))
         return std::nullopt;
     return typed(*value, key);
+}
+
+std::vector<std::string> unknownCaseKeys(const nlohmann::json& sizingCase)
+{
+    struct Section {
+        const char* name; // "" for the top of the case
+        std::vector<std::string_view> keys;
+    };
+    static const Section sections[] = {
+        {"", {"language", "market", "motor", "load", "installation", kOwnPedestal, kOwnCurrentLimit}},
+        {"motor",
+         {"line", "poles", "category", "voltage", "power", "unit", "power_factor", "efficiency", "rated_current",
+          "service_factor", "use_service_factor", "locked_rotor_time", "inertia", "cp_cn", "cmax_cn", "ip_in",
+          "torque_curve", "current_curve"}},
+        {"load",
+         {"type", "reference", "inertia_unit", "inertia", "starts_per_hour", "interval_unit", "interval",
+          "duty_factor", "torque_curve"}},
+        {"installation",
+         {"altitude_unit", "altitude", "temperature_unit", "temperature", "supply_voltage", "voltage_drop",
+          "control_voltage", "connection", "bypass"}},
+    };
+    std::vector<std::string> unknown;
+    for (const Section& section : sections) {
+        const json* object = *section.name ? member(sizingCase, section.name) : &sizingCase;
+        if (!object || !object->is_object())
+            continue;
+        const std::string prefix = *section.name ? std::string(section.name) + "." : std::string();
+        for (const auto& [key, value] : object->items())
+            if (std::find(section.keys.begin(), section.keys.end(), key) == section.keys.end())
+                unknown.push_back(prefix + key);
+    }
+    return unknown;
 }
 
 namespace {

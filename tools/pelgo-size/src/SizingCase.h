@@ -40,6 +40,7 @@ struct CaseResult {
     Outcome outcome = Outcome::Sized;
     std::string field;   // the case's key of the refused value (Invalid)
     std::string message; // what went wrong, in the case's language where the catalogue has it
+    std::string value;   // a value a list does not offer, as the case gives it
     clsPelgo record;
     wizard::MethodResult ramp;
     wizard::MethodResult currentLimit;
@@ -86,6 +87,7 @@ struct Entered {
     Outcome outcome = Outcome::Sized;
     std::string field;
     std::string message;
+    std::string value; // a value no longer offered, as the case gives it
     bool ok() const { return outcome == Outcome::Sized; }
 };
 Entered enterCase(wizard::Etapa1& step, const nlohmann::json& sizingCase);
@@ -102,6 +104,11 @@ inline constexpr const char* kOwnCurrentLimit = "current_limit";
 // typed into its step; nullopt when the case holds none (or not as a number or
 // a text, which runCase refuses).
 std::optional<std::string> ownSetting(const nlohmann::json& sizingCase, const char* key);
+
+// The keys of a case that no step reads ("installation.suply_voltage"),
+// section by section: a misspelled key leaves its value at the screen's
+// default, which the caller warns about.
+std::vector<std::string> unknownCaseKeys(const nlohmann::json& sizingCase);
 
 // The input steps as a user left them.
 struct WizardSteps {

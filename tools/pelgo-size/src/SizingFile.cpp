@@ -1,18 +1,19 @@
 #include "SizingFile.h"
 
+#include "JsonInput.h"
 #include "Report.h"
 
-#include "pelgo/AtomicFile.h"
-#include "pelgo/Text.h"
-
-#include <fstream>
-#include <sstream>
+#include <cstdint>
+#include <limits>
 
 namespace pelgo::size {
 
 namespace {
 
 using nlohmann::json;
+
+// The levels of a sizing file above each case: the file, "sizings", the sizing.
+constexpr int kLevelsAboveACase = 3;
 
 // The keys this program writes; any other key is kept as it was.
 const char* const kFileKeys[] = {"format", "format_version", "oldest_reader", "program_version", "sizings"};
@@ -32,16 +33,38 @@ json keysOtherThan(const json& object, const char* const (&known)[N])
     return others;
 }
 
-SizingFileRead refused(std::string message)
+// The message on the command line: the problem's words and its detail.
+std::string problemMessage(SizingFileProblem problem, const std::string& detail)
+{
+    switch (problem) {
+    case SizingFileProblem::NotSizingFile: return "not a sizing file: " + detail;
+    case SizingFileProblem::Damaged: return "damaged sizing file: " + detail;
+    case SizingFileProblem::Empty: return "the file holds no sizing";
+    case SizingFileProblem::NeedsNewer: return "this sizing file needs a newer program (" + detail + ")";
+    case SizingFileProblem::Unreadable:
+    case SizingFileProblem::None: break;
+    }
+    return detail;
+}
+
+SizingFileRead refused(SizingFileProblem problem, std::string detail = "")
 {
     SizingFileRead read;
-    read.error = std::move(message);
+    read.problem = problem;
+    read.error = problemMessage(problem, detail);
+    read.detail = std::move(detail);
     return read;
 }
 
-// A whole number at `key`, or nullopt when absent; a value of another type is
+// A whole number at `key` as written (a number too large for a long long
+// counts as the largest), or nullopt when absent; a value of another type is
 // reported through `error`.
-std::optional<long long> wholeNumber(const json& object, const char* key, std::string& error)
+struct WholeNumber {
+    long long value;
+    std::string text;
+};
+
+std::optional<WholeNumber> wholeNumber(const json& object, const char* key, std::string& error)
 {
     const auto found = object.find(key);
     if (found == object.end())
@@ -50,7 +73,9 @@ std::optional<long long> wholeNumber(const json& object, const char* key, std::s
         error = std::string("\"") + key + "\" is not a whole number";
         return std::nullopt;
     }
-    return found->get<long long>();
+    const bool beyond = found->is_number_unsigned() &&
+                        found->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<long long>::max());
+    return WholeNumber{beyond ? std::numeric_limits<long long>::max() : found->get<long long>(), found->dump()};
 }
 
 bool looksLikeCase(const json& object)
@@ -76,45 +101,52 @@ std::string bareCaseName(const json& sizingCase, const std::string& fallbackName
 
 SizingFileRead parseSizingFile(std::string_view text, const std::string& fallbackName)
 {
-    json document;
-    try {
-        document = json::parse(text);
-    } catch (const json::exception& error) {
-        return refused("not a sizing file: " + validUtf8(error.what()));
-    }
+    JsonText parsed = parseJsonText(text);
+    if (!parsed.ok())
+        return refused(SizingFileProblem::NotSizingFile, parsed.error);
+    const json& document = parsed.value;
     if (!document.is_object())
-        return refused("not a sizing file: the text is not a JSON object");
+        return refused(SizingFileProblem::NotSizingFile, "the text is not a JSON object");
 
     SizingFileRead read;
     if (!document.contains("format")) {
         if (!looksLikeCase(document))
-            return refused("not a sizing file: it holds neither \"sizings\" nor a case");
+            return refused(SizingFileProblem::NotSizingFile, "it holds neither \"sizings\" nor a case");
+        // Saved, the case sits three levels down (the file, its list of
+        // sizings, the sizing): it must open again from there.
+        if (parsed.depth > kDeepestJsonNesting - kLevelsAboveACase)
+            return refused(SizingFileProblem::NotSizingFile, nestedTooDeeply(kDeepestJsonNesting - kLevelsAboveACase));
         Sizing sizing;
         sizing.name = bareCaseName(document, fallbackName);
-        sizing.sizingCase = document;
+        sizing.sizingCase = std::move(parsed.value);
         read.file = SizingFile{{std::move(sizing)}, json::object()};
         return read;
     }
 
     const json& format = document["format"];
     if (!format.is_string() || format.get<std::string>() != kSizingFileKind)
-        return refused("not a sizing file: \"format\" is not \"" + std::string(kSizingFileKind) + "\"");
+        return refused(SizingFileProblem::NotSizingFile, "\"format\" is not \"" + std::string(kSizingFileKind) + "\"");
     std::string error;
     const auto version = wholeNumber(document, "format_version", error);
     const auto oldestReader = wholeNumber(document, "oldest_reader", error);
     if (!error.empty())
-        return refused("damaged sizing file: " + error);
-    if (oldestReader.value_or(1) > kSizingFileFormat)
-        return refused("this sizing file needs a newer program (its format " + std::to_string(version.value_or(0)) +
-                       " is read from format " + std::to_string(*oldestReader) + " on; this program reads format " +
-                       std::to_string(kSizingFileFormat) + ")");
-    if (version.value_or(kSizingFileFormat) > kSizingFileFormat)
-        read.warnings.push_back("written by a newer program (format " + std::to_string(*version) +
+        return refused(SizingFileProblem::Damaged, error);
+    if (oldestReader && oldestReader->value > kSizingFileFormat)
+        return refused(SizingFileProblem::NeedsNewer,
+                       (version ? "its format " + version->text + " is" : std::string("it is")) + " read from format " +
+                           oldestReader->text + " on; this program reads format " +
+                           std::to_string(kSizingFileFormat));
+    if (version && version->value > kSizingFileFormat) {
+        read.fromNewerProgram = true;
+        read.warnings.push_back("written by a newer program (format " + version->text +
                                 "): what this program does not know is kept but not shown");
+    }
 
     const auto sizings = document.find("sizings");
     if (sizings == document.end() || !sizings->is_array())
-        return refused("damaged sizing file: \"sizings\" is missing or not a list");
+        return refused(SizingFileProblem::Damaged, "\"sizings\" is missing or not a list");
+    if (sizings->empty())
+        return refused(SizingFileProblem::Empty);
 
     SizingFile file;
     file.unknownKeys = keysOtherThan(document, kFileKeys);
@@ -122,13 +154,13 @@ SizingFileRead parseSizingFile(std::string_view text, const std::string& fallbac
         const json& entry = (*sizings)[i];
         const std::string place = "sizings[" + std::to_string(i) + "]";
         if (!entry.is_object())
-            return refused("damaged sizing file: " + place + " is not an object");
+            return refused(SizingFileProblem::Damaged, place + " is not an object");
         const auto sizingCase = entry.find("case");
         if (sizingCase == entry.end() || !sizingCase->is_object())
-            return refused("damaged sizing file: " + place + ".case is missing or not an object");
+            return refused(SizingFileProblem::Damaged, place + ".case is missing or not an object");
         const auto name = entry.find("name");
         if (name != entry.end() && !name->is_string())
-            return refused("damaged sizing file: " + place + ".name is not a text");
+            return refused(SizingFileProblem::Damaged, place + ".name is not a text");
         Sizing sizing;
         sizing.name = name != entry.end() ? name->get<std::string>() : std::string();
         sizing.sizingCase = *sizingCase;
@@ -142,14 +174,13 @@ SizingFileRead parseSizingFile(std::string_view text, const std::string& fallbac
 
 SizingFileRead readSizingFile(const std::filesystem::path& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return refused(path.string() + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad())
-        return refused(path.string() + ": cannot be read");
-    SizingFileRead read = parseSizingFile(text.str(), path.stem().string());
+    const FileText file = readInputFile(path.string());
+    if (!file.ok()) {
+        SizingFileRead read = refused(SizingFileProblem::Unreadable, file.reason);
+        read.error = file.error;
+        return read;
+    }
+    SizingFileRead read = parseSizingFile(file.text, path.stem().string());
     if (!read.error.empty())
         read.error = path.string() + ": " + read.error;
     return read;
@@ -176,10 +207,10 @@ std::string sizingFileText(const SizingFile& file, const std::string& programVer
     return jsonText(document, 2) + "\n";
 }
 
-std::string writeSizingFile(const std::filesystem::path& path, const SizingFile& file,
-                            const std::string& programVersion)
+FileWrite writeSizingFile(const std::filesystem::path& path, const SizingFile& file,
+                          const std::string& programVersion)
 {
-    return writeFileAtomically(path, sizingFileText(file, programVersion));
+    return replaceFile(path, sizingFileText(file, programVersion));
 }
 
 json lastResults(const CaseResult& result)

@@ -18,6 +18,8 @@
 
 #include "SizingCase.h"
 
+#include "pelgo/AtomicFile.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -43,24 +45,38 @@ struct SizingFile {
     nlohmann::json unknownKeys = nlohmann::json::object();
 };
 
+// Why a sizing file does not open, for a message in the user's language.
+enum class SizingFileProblem {
+    None,
+    Unreadable,    // missing, not a regular file, too large, no permission
+    NotSizingFile, // not JSON, nested too deeply, or neither a sizing file nor a case
+    Damaged,       // a part of a sizing file missing or of the wrong type
+    Empty,         // a sizing file without sizings
+    NeedsNewer,    // only a newer program reads it
+};
+
 struct SizingFileRead {
     std::optional<SizingFile> file; // empty when the text cannot be opened
     std::string error;              // why not, naming the place in the file
+    SizingFileProblem problem = SizingFileProblem::None;
+    std::string detail;             // what the problem is in particular ("" when the problem says all)
     std::vector<std::string> warnings;
+    bool fromNewerProgram = false;  // opens, but what a newer format added is kept, not shown
 };
 
 // Reads a sizing file's text; `fallbackName` names a bare case without a load
-// reference.
+// reference. A file without sizings is refused (there is nothing to open).
 SizingFileRead parseSizingFile(std::string_view text, const std::string& fallbackName = "");
+// Reads a file within the limits of readInputFile (JsonInput.h).
 SizingFileRead readSizingFile(const std::filesystem::path& path);
 
 // The file's text as saved by this program (version `programVersion`).
 std::string sizingFileText(const SizingFile& file, const std::string& programVersion);
 
-// Saves atomically: the old file survives a failed save. Returns "" or a
-// message naming the path.
-[[nodiscard]] std::string writeSizingFile(const std::filesystem::path& path, const SizingFile& file,
-                                          const std::string& programVersion);
+// Saves atomically (replaceFile, AtomicFile.h): the old file survives a
+// failed save, and the file keeps its permissions.
+[[nodiscard]] FileWrite writeSizingFile(const std::filesystem::path& path, const SizingFile& file,
+                                        const std::string& programVersion);
 
 // What a project list shows of a sizing: the results of both methods and the
 // data summary, or the error; the whole record is left out.

@@ -391,14 +391,16 @@ int tableCommand(const std::string& path, const std::string& formatName, unsigne
 {
     const std::optional<TableFormat> format = tableFormat(formatName);
     if (!format) {
-        std::cerr << "pelgo-size: --format takes text, csv, jsonl or html, not " << validUtf8(formatName) << "\n";
+        std::cerr << "pelgo-size: --format takes text, csv, jsonl or html, not " << terminalSafe(formatName) << "\n";
         return exitStatus(Outcome::BadCase);
     }
     const CaseFile read = readCaseFile(path);
     if (!read.error.empty()) {
-        std::cerr << "pelgo-size: " << validUtf8(read.error) << "\n";
+        std::cerr << "pelgo-size: " << terminalSafe(read.error) << "\n";
         return exitStatus(Outcome::BadCase);
     }
+    for (const std::string& key : unknownCaseKeys(read.sizingCase))
+        std::cerr << "pelgo-size: " << terminalSafe(path) << ": " << unknownKeyWarning(key) << "\n";
     SelectionTable table;
     {
         ProgressLine progress;
@@ -406,7 +408,7 @@ int tableCommand(const std::string& path, const std::string& formatName, unsigne
     }
     if (table.outcome != Outcome::Sized) {
         const std::string message = table.field.empty() ? table.message : table.field + ": " + table.message;
-        std::cerr << "pelgo-size: " << validUtf8(message) << "\n";
+        std::cerr << "pelgo-size: " << terminalSafe(message) << "\n";
         return exitStatus(table.outcome);
     }
     std::cout << writeTable(table, *format);

@@ -15,13 +15,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <locale>
-#include <sstream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -86,23 +82,41 @@ written (the path and the reason).
 In --batch mode every input line gives one output line, {"ok": false, "error":
 {...}} for a line that fails (not JSON, empty, a refused value, ...); cases are
 sized on N threads (default: one per processor), the answers keep the input's
-order and are written as they are ready. The exit status is 0 when every line
-was sized, else the highest status of a failed line.
+order and are written as they are ready (N from 1 to 64). The exit status is 0
+when every line was sized, else the highest status of a failed line.
 --table takes the case as a template: its "power" is ignored, "poles" may be
 "all"; one table per number of poles (CSV and JSON Lines numbers use a point).
 --data FOLDER reads the XML folder of another installation.
+A key of a case that no step reads (a misspelling, say) is named on stderr;
+the case is sized without it. Case and sizing files are read up to 8 MB, with
+lists and objects nested at most 256 levels deep.
 
 A sizing file (.pelgo, saved by the wizard) holds several cases:
   {"format": "pelgo-sizing", "format_version": 1, "oldest_reader": 1,
    "sizings": [{"name": "...", "case": {...a case...}, "results": {...}}]}
 Each sizing is sized in the file's order; --json prints a list of answers;
---update-results also stores each sizing's new results in the file.
+--update-results also stores each sizing's new results in the file (it keeps
+its permissions; a file you may not write is left as it was). --report and
+--settings-page take a single case, not a sizing file, --batch or --table.
 )";
+
+// Messages quote names and values from files: shown safely on a terminal.
+void note(const std::string& message)
+{
+    std::cerr << "pelgo-size: " << pelgo::terminalSafe(message) << "\n";
+}
 
 int fail(const std::string& message, int status)
 {
-    std::cerr << "pelgo-size: " << pelgo::validUtf8(message) << "\n";
+    note(message);
     return status;
+}
+
+void warnUnknownKeys(const std::string& where, const json& sizingCase)
+{
+    for (const std::string& key : pelgo::size::unknownCaseKeys(sizingCase))
+        std::cerr << "pelgo-size: " << pelgo::terminalSafe(where) << ": " << pelgo::size::unknownKeyWarning(key)
+                  << "\n";
 }
 
 // What the command line asks for besides the case.
@@ -124,14 +138,15 @@ int runProject(const std::string& path, const Options& options)
     if (!read.file)
         return fail(read.error, 1);
     for (const std::string& warning : read.warnings)
-        std::cerr << "pelgo-size: " << path << ": " << warning << "\n";
+        note(path + ": " + warning);
     int status = 0;
     json answers = json::array();
     for (auto& sizing : read.file->sizings) {
+        warnUnknownKeys(sizing.name, sizing.sizingCase);
         const auto result = pelgo::size::runCase(sizing.sizingCase);
         sizing.results = pelgo::size::lastResults(result);
         if (result.outcome != Outcome::Sized) {
-            std::cerr << "pelgo-size: " << pelgo::validUtf8(sizing.name + ": " + pelgo::size::errorText(result)) << "\n";
+            note(sizing.name + ": " + pelgo::size::errorText(result));
             if (status == 0)
                 status = pelgo::size::exitStatus(result.outcome);
         }
@@ -140,7 +155,7 @@ int runProject(const std::string& path, const Options& options)
             answer["name"] = sizing.name;
             answers.push_back(std::move(answer));
         } else {
-            std::cout << "== " << sizing.name << " ==\n";
+            std::cout << "== " << pelgo::terminalSafe(sizing.name) << " ==\n";
             if (result.outcome == Outcome::Sized)
                 std::cout << pelgo::size::resultText(result);
             else
@@ -151,23 +166,28 @@ int runProject(const std::string& path, const Options& options)
     if (options.asJson)
         std::cout << pelgo::size::jsonText(answers, 2) << "\n";
     if (options.updateResults) {
-        const std::string error = pelgo::size::writeSizingFile(path, *read.file, pelgo::wizard::productVersion());
-        if (!error.empty())
-            return fail(error, 1);
+        const pelgo::FileWrite written = pelgo::size::writeSizingFile(path, *read.file, pelgo::wizard::productVersion());
+        if (!written.ok())
+            return fail(written.message, 1);
     }
     return status;
 }
 
 int runOne(const std::string& path, const Options& options)
 {
-    if (pelgo::size::isSizingFilePath(path))
+    if (pelgo::size::isSizingFilePath(path)) {
+        // The pages are those of one case; a project has no page yet.
+        if (!options.reportPage.empty() || !options.settingsPage.empty())
+            return fail("--report and --settings-page take a case file (.json), not a sizing file (.pelgo)", 1);
         return runProject(path, options);
+    }
     if (options.updateResults)
         return fail("--update-results takes a sizing file (.pelgo)", 1);
     const pelgo::size::CaseFile read = pelgo::size::readCaseFile(path);
     if (!read.error.empty())
         return fail(read.error, 1);
     const json& sizingCase = read.sizingCase;
+    warnUnknownKeys(path, sizingCase);
     const auto result = pelgo::size::runCase(sizingCase);
     if (result.outcome != Outcome::Sized) {
         if (options.asJson)
@@ -208,7 +228,6 @@ int main(int argc, char** argv)
     std::string tableFormat = "text";
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
-    std::string reportPage;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -225,10 +244,12 @@ int main(int argc, char** argv)
         } else if (arg == "--format" && i + 1 < argc) {
             tableFormat = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
-            const int requested = std::atoi(argv[++i]);
-            if (requested < 1)
-                return fail("--jobs needs a whole number of at least 1", 1);
-            jobs = static_cast<unsigned>(requested);
+            const auto requested = pelgo::size::parseJobs(argv[++i]);
+            if (!requested)
+                return fail("--jobs takes a whole number from 1 to " + std::to_string(pelgo::size::kMostJobs) +
+                                ", not " + argv[i],
+                            1);
+            jobs = *requested;
         } else if (arg == "--settings-page" && i + 1 < argc) {
             options.settingsPage = argv[++i];
         } else if (arg == "--report" && i + 1 < argc) {
@@ -241,10 +262,16 @@ int main(int argc, char** argv)
             return fail("unknown argument " + arg + " (see --help)", 1);
         }
     }
+    // The pages and the stored results belong to one case or one sizing
+    // file; asked of a batch or a table they would be left unwritten.
+    if ((batch || table) && (!options.reportPage.empty() || !options.settingsPage.empty() || options.updateResults))
+        return fail(std::string(batch ? "--batch" : "--table") +
+                        " writes no --report, --settings-page or --update-results; run the case alone for those",
+                    1);
     try {
         if (batch) {
             std::ios::sync_with_stdio(false);
-            return pelgo::size::runBatch(std::cin, std::cout, jobs);
+            return pelgo::size::runBatch(std::cin, std::cout, jobs, &std::cerr);
         }
         if (path.empty())
             return fail("no case given (see --help)", 1);

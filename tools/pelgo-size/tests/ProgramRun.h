@@ -21,7 +21,10 @@ struct ProgramRun {
     std::string errors; // stderr
 };
 
-inline ProgramRun runProgram(const std::string& arguments, const std::string& input = "")
+// `prefix` goes before the program on the command line ("setpriv ..." to run
+// it as another user).
+inline ProgramRun runProgram(const std::string& arguments, const std::string& input = "",
+                             const std::string& prefix = "")
 {
     namespace fs = std::filesystem;
     static std::atomic<int> runs{0};
@@ -30,7 +33,7 @@ inline ProgramRun runProgram(const std::string& arguments, const std::string& in
     const std::string inputFile = stem.string() + ".in";
     const std::string errorFile = stem.string() + ".err";
     std::ofstream(inputFile, std::ios::binary) << input;
-    const std::string command = "LC_ALL=C " + std::string(PELGO_PROGRAM_DIR) + "/pelgo-size --data " +
+    const std::string command = "LC_ALL=C " + prefix + " " + std::string(PELGO_PROGRAM_DIR) + "/pelgo-size --data " +
                                 shippedData() + " " + arguments + " < " + inputFile + " 2> " + errorFile;
     ProgramRun run{-1, "", ""};
     if (FILE* pipe = popen(command.c_str(), "r")) {

@@ -21,6 +21,7 @@
 #include <fstream>
 #include <limits>
 #include <random>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -236,7 +237,11 @@ TEST(PelgoSizeFuzz, EveryGeneratedLineGetsOneValidAnswerInOrder)
     for (const char* jobs : {"1", "2"}) {
         SCOPED_TRACE(std::string("--jobs ") + jobs);
         const test::ProgramRun run = test::runProgram(std::string("--batch --jobs ") + jobs, input);
-        EXPECT_EQ(run.errors, "");
+        // Stderr only names the keys of a line that no step reads.
+        static const std::regex note(R"(pelgo-size: line [0-9]+: ".*" is not a key of the case format; it is ignored)");
+        std::istringstream notes(run.errors);
+        for (std::string line; std::getline(notes, line);)
+            EXPECT_TRUE(std::regex_match(line, note)) << line;
         ASSERT_GE(run.status, 0) << "killed by a signal";
 
         std::istringstream answers(run.output);

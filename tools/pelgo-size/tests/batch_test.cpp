@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace pelgo::size {
 namespace {
@@ -142,6 +145,70 @@ TEST_F(Batch, AnswersAreWrittenAsTheyAreReady)
     EXPECT_EQ(runBatch(in, out, 1), 1);
     EXPECT_EQ(input.answersBeforeEachLine, (std::vector<std::size_t>{0, 1, 2}));
     EXPECT_EQ(linesOf(out.str()).size(), 3u);
+}
+
+
+TEST_F(Batch, ADeepLineIsAnsweredAndEveryOtherLineToo)
+{
+    const std::string deep = R"({"language": "ENG", "market": "IEC", "motor": {"power": 30, "x": )" +
+                             std::string(200000, '[') + std::string(200000, ']') + "}}";
+    for (unsigned jobs : {1u, 2u}) {
+        std::istringstream in(kGoodCase + "\n" + deep + "\n" + kGoodCase + "\n");
+        std::ostringstream out;
+        EXPECT_EQ(runBatch(in, out, jobs), 1);
+        const std::vector<std::string> answers = linesOf(out.str());
+        ASSERT_EQ(answers.size(), 3u) << jobs;
+        EXPECT_TRUE(json::parse(answers[0])["ok"].get<bool>());
+        EXPECT_NE(json::parse(answers[1])["error"]["message"].get<std::string>().find("nested deeper than 256"),
+                  std::string::npos);
+        EXPECT_TRUE(json::parse(answers[2])["ok"].get<bool>());
+    }
+}
+
+TEST_F(Batch, KeysNoStepReadsAreNamedWithTheirLineBesideTheAnswers)
+{
+    const std::string typo = R"({"language": "ENG", "market": "IEC", "motor": {"power": 30, "powr": 45}, "pedestall": 1})";
+    std::istringstream in(kGoodCase + "\n" + typo + "\n" + typo + "\n");
+    std::ostringstream out, notes;
+    EXPECT_EQ(runBatch(in, out, 2, &notes), 0);
+    EXPECT_EQ(linesOf(out.str()).size(), 3u);
+    EXPECT_EQ(notes.str(), "pelgo-size: line 2: \"pedestall\" is not a key of the case format; it is ignored\n"
+                           "pelgo-size: line 2: \"motor.powr\" is not a key of the case format; it is ignored\n"
+                           "pelgo-size: line 3: \"pedestall\" is not a key of the case format; it is ignored\n"
+                           "pelgo-size: line 3: \"motor.powr\" is not a key of the case format; it is ignored\n");
+}
+
+// When the system starts fewer threads than asked for (a limit on a user's
+// processes), the batch goes on with those it has: every line is answered.
+TEST_F(Batch, GoesOnWithTheThreadsTheSystemGrants)
+{
+    const int result = test::asUnprivilegedUser([&] {
+        const rlimit one{1, 1}; // no process of this user beyond the ones there are
+        if (::setrlimit(RLIMIT_NPROC, &one) != 0)
+            return 2;
+        std::istringstream in(kGoodCase + "\n" + kGoodCase + "\n" + kGoodCase + "\n");
+        std::ostringstream out;
+        const int status = runBatch(in, out, kMostJobs);
+        return status == 0 && linesOf(out.str()).size() == 3 ? 0 : 1;
+    });
+    if (result == test::kNoUnprivilegedUser)
+        GTEST_SKIP() << "no unprivileged user can be taken on here";
+    EXPECT_EQ(result, 0);
+}
+
+TEST(Jobs, AreAWholeNumberFromOneToTheMost)
+{
+    const struct {
+        const char* text;
+        std::optional<unsigned> jobs;
+    } cases[] = {{"1", 1u},          {"8", 8u},          {"64", 64u},      {"064", 64u},   {"0", std::nullopt},
+                 {"65", std::nullopt}, {"-1", std::nullopt}, {"+2", std::nullopt}, {"2abc", std::nullopt},
+                 {" 2", std::nullopt}, {"", std::nullopt},  {"99999999999", std::nullopt},
+                 {"4294967297", std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(parseJobs(c.text), c.jobs) << "\"" << c.text << "\"";
+    EXPECT_GE(defaultJobs(), 1u);
+    EXPECT_LE(defaultJobs(), kMostJobs);
 }
 
 } // namespace

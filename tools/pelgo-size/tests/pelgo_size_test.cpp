@@ -16,10 +16,13 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace pelgo::size {
@@ -32,6 +35,14 @@ json example(const std::string& name)
 {
     std::ifstream file(std::string(PELGO_SOURCE_DIR) + "/examples/" + name + ".json");
     return json::parse(file);
+}
+
+std::string readText(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 std::string catalogueText(const std::string& language, const std::string& section, const std::string& tag)
@@ -446,6 +457,239 @@ TEST(PelgoSizeProgram, ReportWritesThePageOfTheCaseAndNamesAPageItCannotWrite)
     EXPECT_EQ(refused.status, 5);
     EXPECT_NE(refused.errors.find(blocked), std::string::npos) << refused.errors;
     fs::remove(fs::temp_directory_path() / "pelgo-size-test-report.html");
+}
+
+
+// ---- hostile input, options and files ----
+
+// A folder of the test's own below the temporary folder, removed afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+        fs::permissions(path_, fs::perms::all); // another user writes here too
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        fs::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+private:
+    fs::path path_ = fs::temp_directory_path() /
+                     ("pelgo-size-" + std::to_string(::getpid()) + "-" +
+                      test::testName(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+};
+
+std::string exampleText(const std::string& name)
+{
+    return example(name).dump();
+}
+
+// Deep inputs as an adversary writes them: a case with 400,000 nested lists
+// in its motor, a sizing file with 1,000,000 under a key it only keeps.
+std::string deepCase()
+{
+    std::string text = exampleText("pump");
+    text.replace(text.find("\"motor\":{"), 9, "\"motor\":{\"x\":" + std::string(400000, '[') + std::string(400000, ']') + ",");
+    return text;
+}
+
+TEST(PelgoSizeProgram, NestingNoReaderFollowsIsRefusedAndABatchGoesOn)
+{
+    const ScratchFolder folder;
+    std::ofstream(folder / "deep.json") << deepCase();
+    std::ofstream(folder / "deep.pelgo") << R"({"format":"pelgo-sizing","format_version":1,"oldest_reader":1,"x":)"
+                                         << std::string(1000000, '[') << std::string(1000000, ']')
+                                         << R"(,"sizings":[{"name":"a","case":)" << exampleText("pump") << "}]}";
+    for (const char* file : {"deep.json", "deep.pelgo"}) {
+        const ProgramRun run = runProgram(folder / file);
+        EXPECT_EQ(run.status, 1) << file;
+        EXPECT_NE(run.errors.find("nested deeper than 256 levels"), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find(file), std::string::npos) << run.errors;
+    }
+    for (const char* jobs : {"--jobs 1", "--jobs 2"}) {
+        const ProgramRun batch = runProgram(std::string("--batch ") + jobs, deepCase() + "\n" + exampleText("pump") + "\n");
+        EXPECT_EQ(batch.status, 1) << jobs;
+        std::istringstream lines(batch.output);
+        std::vector<json> answers;
+        for (std::string line; std::getline(lines, line);)
+            answers.push_back(json::parse(line));
+        ASSERT_EQ(answers.size(), 2u) << jobs;
+        EXPECT_NE(answers[0]["error"]["message"].get<std::string>().find("nested deeper"), std::string::npos);
+        EXPECT_TRUE(answers[1]["ok"].get<bool>());
+    }
+}
+
+// Options that would leave asked-for work undone, or could not be honoured,
+// are refused with a message before anything is sized or written.
+struct OptionCase {
+    const char* what;
+    std::string arguments;
+    int status;
+    const char* message; // a part of stderr; "" for none
+};
+
+void PrintTo(const OptionCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class Options : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(Options, AreReadStrictlyAndNeverIgnoredSilently)
+{
+    const OptionCase& c = GetParam();
+    const ScratchFolder folder;
+    std::string arguments = c.arguments;
+    for (std::size_t at; (at = arguments.find("OUT/")) != std::string::npos;)
+        arguments.replace(at, 4, folder / "");
+    const ProgramRun run = runProgram(arguments, exampleText("pump") + "\n");
+    EXPECT_EQ(run.status, c.status) << run.errors;
+    if (*c.message) {
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+    }
+    if (c.status != 0) {
+        EXPECT_FALSE(fs::exists(folder / "page.html")) << "nothing is written when the run is refused";
+    }
+}
+
+const std::string kExamples = std::string(PELGO_SOURCE_DIR) + "/examples/";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Options,
+    ::testing::Values(
+        OptionCase{"jobs 1", "--batch --jobs 1", 0, ""},
+        OptionCase{"jobs 64", "--batch --jobs 64", 0, ""},
+        OptionCase{"jobs 0", "--batch --jobs 0", 1, "--jobs takes a whole number from 1 to 64, not 0"},
+        OptionCase{"jobs 65", "--batch --jobs 65", 1, "not 65"},
+        OptionCase{"jobs beyond any int", "--batch --jobs 99999999999", 1, "not 99999999999"},
+        OptionCase{"jobs 2abc", "--batch --jobs 2abc", 1, "not 2abc"},
+        OptionCase{"jobs with a sign", "--batch --jobs +2", 1, "not +2"},
+        OptionCase{"jobs empty", "--batch --jobs ''", 1, "--jobs takes"},
+        OptionCase{"report of a sizing file", "--report OUT/page.html " + kExamples + "plant.pelgo", 1,
+                   "--report and --settings-page take a case file"},
+        OptionCase{"settings page of a sizing file", "--settings-page OUT/page.html " + kExamples + "plant.pelgo", 1,
+                   "--report and --settings-page take a case file"},
+        OptionCase{"report of a table", "--report OUT/page.html --table " + kExamples + "pump.json", 1,
+                   "--table writes no --report"},
+        OptionCase{"report of a batch", "--batch --report OUT/page.html", 1, "--batch writes no --report"},
+        OptionCase{"stored results of a table", "--update-results --table " + kExamples + "pump.json", 1,
+                   "--table writes no"},
+        OptionCase{"report of a case", "--report OUT/page.html " + kExamples + "pump.json", 0, ""}),
+    [](const auto& info) { return test::testName(info.param.what); });
+
+TEST(PelgoSizeProgram, KeysNoStepReadsAreNamedAndTheCaseIsStillSized)
+{
+    json typo = example("pump");
+    typo["installation"]["suply_voltage"] = 690;
+    typo["pedestall"] = 80;
+    const ProgramRun single = runProgram("-", typo.dump());
+    EXPECT_EQ(single.status, 0);
+    EXPECT_NE(single.errors.find("pelgo-size: -: \"installation.suply_voltage\" is not a key of the case format; "
+                                 "it is ignored"),
+              std::string::npos)
+        << single.errors;
+    EXPECT_NE(single.errors.find("\"pedestall\""), std::string::npos) << single.errors;
+
+    const ProgramRun batch = runProgram("--batch", exampleText("pump") + "\n" + typo.dump() + "\n");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_NE(batch.errors.find("pelgo-size: line 2: \"installation.suply_voltage\""), std::string::npos) << batch.errors;
+    EXPECT_EQ(batch.errors.find("line 1"), std::string::npos) << batch.errors;
+}
+
+TEST(PelgoSizeProgram, AnEmptySizingFileIsRefusedAsTheWizardRefusesIt)
+{
+    const ScratchFolder folder;
+    std::ofstream(folder / "empty.pelgo") << R"({"format": "pelgo-sizing", "format_version": 1, "sizings": []})";
+    for (const char* options : {"", "--json "}) {
+        const ProgramRun run = runProgram(options + folder / "empty.pelgo");
+        EXPECT_EQ(run.status, 1) << options;
+        EXPECT_NE(run.errors.find("the file holds no sizing"), std::string::npos) << run.errors;
+        EXPECT_EQ(run.output, "");
+    }
+}
+
+TEST(PelgoSizeProgram, FilesThatAreTooLargeOrNoFilesAreRefusedAtOnce)
+{
+    const ScratchFolder folder;
+    ::mkfifo((folder / "pipe.pelgo").c_str(), 0600);
+    fs::create_symlink("/dev/zero", folder / "zero.json");
+    std::ofstream(folder / "huge.pelgo") << "{}";
+    fs::resize_file(folder / "huge.pelgo", 100 * 1024 * 1024);
+    const struct {
+        const char* file;
+        const char* message;
+    } cases[] = {{"pipe.pelgo", "is not a regular file"},
+                 {"zero.json", "is not a regular file"},
+                 {"huge.pelgo", "larger than 8 MB, the largest file read"}};
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(folder / c.file);
+        EXPECT_EQ(run.status, 1) << c.file;
+        EXPECT_EQ(run.errors, "pelgo-size: " + (folder / c.file) + ": " + c.message + "\n");
+    }
+}
+
+// Names and values from files reach a terminal: control characters are shown
+// as escapes, never sent on as they are.
+TEST(PelgoSizeProgram, ControlCharactersFromFilesAreEscapedOnTheTerminal)
+{
+    json hostile = example("pump");
+    hostile["motor"]["line"] = "\x1b[2Jbad";
+    const ProgramRun refused = runProgram("-", hostile.dump());
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.errors.find("\"\\x1B[2Jbad\" is not offered"), std::string::npos) << refused.errors;
+    EXPECT_EQ(refused.errors.find('\x1b'), std::string::npos);
+
+    const ScratchFolder folder;
+    json project = json::parse(std::ifstream(kExamples + "plant.pelgo"));
+    project["sizings"] = json::array({project["sizings"][0]});
+    project["sizings"][0]["name"] = "P-1\x1b[31m\nforged line\r\x07";
+    std::ofstream(folder / "names.pelgo") << project.dump();
+    const ProgramRun run = runProgram(folder / "names.pelgo");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    EXPECT_EQ(run.output.rfind("== P-1\\x1B[31m\\nforged line\\r\\x07 ==\n", 0), 0u) << run.output.substr(0, 80);
+    EXPECT_EQ(run.output.find("\nforged line"), std::string::npos);
+}
+
+// A save keeps what the file's owner set: its permissions, and a file the
+// user may not write is left as it was (checked as a user without root's
+// power over permissions).
+TEST(PelgoSizeProgram, UpdatingResultsKeepsPermissionsAndRefusesFilesTheUserMayNotWrite)
+{
+    const ScratchFolder folder;
+    const std::string plant = readText(kExamples + "plant.pelgo");
+    std::ofstream(folder / "private.pelgo") << plant;
+    fs::permissions(folder / "private.pelgo", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(runProgram("--update-results " + folder / "private.pelgo").status, 0);
+    EXPECT_EQ(fs::status(folder / "private.pelgo").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    const bool root = ::geteuid() == 0;
+    const std::string asUser = root ? "setpriv --reuid=65534 --regid=65534 --clear-groups" : "";
+    if (root && std::system("command -v setpriv > /dev/null") != 0)
+        GTEST_SKIP() << "setpriv is not installed";
+    std::ofstream(folder / "read-only.pelgo") << plant;
+    if (root) {
+        ASSERT_EQ(::chown((folder / "read-only.pelgo").c_str(), test::kUnprivilegedUser, static_cast<gid_t>(-1)), 0);
+    }
+    fs::permissions(folder / "read-only.pelgo", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::ofstream(folder / "colleague.pelgo") << plant; // root's, when the tests run as root
+    fs::permissions(folder / "colleague.pelgo", fs::perms::owner_read | fs::perms::owner_write |
+                                                    fs::perms::group_read | fs::perms::others_read);
+    for (const char* file : {"read-only.pelgo", "colleague.pelgo"}) {
+        if (!root && std::string(file) == "colleague.pelgo")
+            continue; // a file of another user needs root to be made
+        const ProgramRun run = runProgram("--update-results " + folder / file, "", asUser);
+        EXPECT_EQ(run.status, 1) << file << ": " << run.errors;
+        EXPECT_NE(run.errors.find(folder / file + ": cannot be written (Permission denied)"), std::string::npos)
+            << run.errors;
+        EXPECT_EQ(readText(folder / file), plant) << file;
+    }
 }
 
 } // namespace

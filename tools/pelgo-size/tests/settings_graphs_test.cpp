@@ -96,7 +96,9 @@ TEST_F(SettingsGraphs, TheSettingsPageFileIsTheScreensPage)
     std::ifstream in(page, std::ios::binary);
     std::stringstream content;
     content << in.rdbuf();
-    EXPECT_EQ(content.str(), wizard::settingsPage(wizard::deviceSettings(result.record), result.record.Titulo()));
+    // Its pictures are referred to from where it is written.
+    EXPECT_EQ(content.str(), wizard::settingsPage(wizard::deviceSettings(result.record), result.record.Titulo(),
+                                                  wizard::picturesUrlFor(page)));
     fs::remove(page);
 
     // The page's folder is taken by a file.

@@ -3,6 +3,7 @@
 
 #include "../../../lib/tests/TestSupport.h"
 
+#include "Report.h"
 #include "SizingFile.h"
 
 #include "pelgo/AtomicFile.h"
@@ -63,7 +64,7 @@ TEST_F(SizingFiles, AProjectOfEveryExampleOpensAgainWithTheSameCasesAndResults)
         project.sizings.push_back(sizing);
     }
     const fs::path path = folder_ / "plant.pelgo";
-    ASSERT_EQ(writeSizingFile(path, project, "1.0"), "");
+    ASSERT_EQ(writeSizingFile(path, project, "1.0").message, "");
 
     const SizingFileRead read = readSizingFile(path);
     ASSERT_TRUE(read.file) << read.error;
@@ -91,7 +92,7 @@ TEST_F(SizingFiles, RoundTripsInEveryLanguageAndMarket)
         sizing.sizingCase = {{"language", place.language}, {"market", place.market}};
         sizing.results = lastResults(runCase(sizing.sizingCase));
         const fs::path path = folder_ / "one.pelgo";
-        ASSERT_EQ(writeSizingFile(path, SizingFile{{sizing}, json::object()}, "1.0"), "");
+        ASSERT_EQ(writeSizingFile(path, SizingFile{{sizing}, json::object()}, "1.0").message, "");
         const SizingFileRead read = readSizingFile(path);
         ASSERT_TRUE(read.file) << read.error;
         EXPECT_EQ(read.file->sizings.at(0).sizingCase, sizing.sizingCase);
@@ -129,21 +130,38 @@ TEST_F(SizingFiles, ABareCaseOpensAsOneSizing)
 TEST_F(SizingFiles, ANewerFormatOpensWithAWarningOrIsRefused)
 {
     const SizingFileRead readable = parseSizingFile(
-        R"({"format": "pelgo-sizing", "format_version": 3, "oldest_reader": 1, "sizings": []})");
+        R"({"format": "pelgo-sizing", "format_version": 3, "oldest_reader": 1, "sizings": [{"case": {}}]})");
     ASSERT_TRUE(readable.file) << readable.error;
     ASSERT_EQ(readable.warnings.size(), 1u);
     EXPECT_NE(readable.warnings[0].find("format 3"), std::string::npos);
+    EXPECT_TRUE(readable.fromNewerProgram);
+
+    // A version too large for any whole number the program holds is still
+    // newer, not wrapped round to an old one.
+    const SizingFileRead huge = parseSizingFile(
+        R"({"format": "pelgo-sizing", "format_version": 18446744073709551615, "sizings": [{"case": {}}]})");
+    ASSERT_TRUE(huge.file) << huge.error;
+    EXPECT_TRUE(huge.fromNewerProgram);
+    ASSERT_EQ(huge.warnings.size(), 1u);
+    EXPECT_NE(huge.warnings[0].find("format 18446744073709551615"), std::string::npos) << huge.warnings[0];
 
     const SizingFileRead unreadable = parseSizingFile(
-        R"({"format": "pelgo-sizing", "format_version": 3, "oldest_reader": 2, "sizings": []})");
+        R"({"format": "pelgo-sizing", "format_version": 3, "oldest_reader": 2, "sizings": [{"case": {}}]})");
     EXPECT_FALSE(unreadable.file);
     EXPECT_NE(unreadable.error.find("newer program"), std::string::npos) << unreadable.error;
+    EXPECT_EQ(unreadable.problem, SizingFileProblem::NeedsNewer);
 }
 
 struct BrokenFile {
-    const char* text;
+    std::string text;
     const char* message; // a part of the message
+    SizingFileProblem problem;
 };
+
+void PrintTo(const BrokenFile& file, std::ostream* os)
+{
+    *os << file.text.substr(0, 80);
+}
 
 class BrokenSizingFiles : public ::testing::TestWithParam<BrokenFile> {};
 
@@ -152,28 +170,88 @@ TEST_P(BrokenSizingFiles, AreRefusedWithAMessageThatSaysWhere)
     const SizingFileRead read = parseSizingFile(GetParam().text);
     EXPECT_FALSE(read.file);
     EXPECT_NE(read.error.find(GetParam().message), std::string::npos) << read.error;
+    EXPECT_EQ(read.problem, GetParam().problem) << read.error;
+    // What the wizard shows in parentheses is the message without its problem's words.
+    EXPECT_NE(read.error.find(read.detail), std::string::npos) << read.detail;
+}
+
+// Lists nested `depth` deep under a key this program keeps without reading.
+std::string nestedUnderUnknownKey(std::size_t depth)
+{
+    return R"({"format": "pelgo-sizing", "format_version": 1, "x": )" + std::string(depth, '[') +
+           std::string(depth, ']') + R"(, "sizings": [{"name": "a", "case": {"market": "IEC"}}]})";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenSizingFiles, ::testing::Values(
-    BrokenFile{"", "not a sizing file"},
-    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [{"name": "P-1", "case": {"mar)", "not a sizing file"},
-    BrokenFile{"[1, 2, 3]", "not a JSON object"},
-    BrokenFile{R"({"title": "a drawing"})", "neither"},
-    BrokenFile{R"({"format": "drawing", "sizings": []})", "\"format\""},
-    BrokenFile{R"({"format": "pelgo-sizing"})", "\"sizings\""},
-    BrokenFile{R"({"format": "pelgo-sizing", "sizings": {"a": 1}})", "\"sizings\""},
-    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [7]})", "sizings[0] is not an object"},
-    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [{"case": {}}, {"name": "x"}]})", "sizings[1].case"},
-    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [{"name": 5, "case": {}}]})", "sizings[0].name"},
-    BrokenFile{R"({"format": "pelgo-sizing", "format_version": "1", "sizings": []})", "format_version"},
+    BrokenFile{"", "not a sizing file", SizingFileProblem::NotSizingFile},
+    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [{"name": "P-1", "case": {"mar)", "not a sizing file",
+               SizingFileProblem::NotSizingFile},
+    BrokenFile{"[1, 2, 3]", "not a JSON object", SizingFileProblem::NotSizingFile},
+    BrokenFile{R"({"title": "a drawing"})", "neither", SizingFileProblem::NotSizingFile},
+    BrokenFile{R"({"format": "drawing", "sizings": []})", "\"format\"", SizingFileProblem::NotSizingFile},
+    BrokenFile{R"({"format": "pelgo-sizing"})", "\"sizings\"", SizingFileProblem::Damaged},
+    BrokenFile{R"({"format": "pelgo-sizing", "sizings": {"a": 1}})", "\"sizings\"", SizingFileProblem::Damaged},
+    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [7]})", "sizings[0] is not an object", SizingFileProblem::Damaged},
+    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [{"case": {}}, {"name": "x"}]})", "sizings[1].case",
+               SizingFileProblem::Damaged},
+    BrokenFile{R"({"format": "pelgo-sizing", "sizings": [{"name": 5, "case": {}}]})", "sizings[0].name",
+               SizingFileProblem::Damaged},
+    BrokenFile{R"({"format": "pelgo-sizing", "format_version": "1", "sizings": []})", "format_version",
+               SizingFileProblem::Damaged},
     BrokenFile{"{\"format\": \"pelgo-sizing\", \"sizings\": [{\"name\": \"\xC7\xE3o\", \"case\": {}}]}",
-               "not a sizing file"}));
+               "not a sizing file", SizingFileProblem::NotSizingFile},
+    // Nothing to open: refused here as in the wizard.
+    BrokenFile{R"({"format": "pelgo-sizing", "format_version": 1, "sizings": []})", "holds no sizing",
+               SizingFileProblem::Empty},
+    // The largest whole numbers do not wrap round to an old format.
+    BrokenFile{R"({"format": "pelgo-sizing", "format_version": 18446744073709551615,
+                   "oldest_reader": 18446744073709551615, "sizings": [{"case": {}}]})",
+               "read from format 18446744073709551615 on", SizingFileProblem::NeedsNewer},
+    BrokenFile{R"({"format": "pelgo-sizing", "oldest_reader": 9223372036854775808, "sizings": [{"case": {}}]})",
+               "needs a newer program", SizingFileProblem::NeedsNewer},
+    // Nesting a reader cannot follow, even under a key that is only kept.
+    BrokenFile{nestedUnderUnknownKey(257), "nested deeper than 256 levels", SizingFileProblem::NotSizingFile},
+    BrokenFile{nestedUnderUnknownKey(1000000), "nested deeper than 256 levels", SizingFileProblem::NotSizingFile},
+    BrokenFile{std::string(1000000, '['), "nested deeper than 256 levels", SizingFileProblem::NotSizingFile}));
+
+// A bare case is saved three levels down (the file, its sizings, the
+// sizing): it opens only when the file it is saved to opens again.
+TEST_F(SizingFiles, ABareCaseOpensWhenItsSavedFileOpensAgain)
+{
+    const auto bareCase = [](std::size_t depth) {
+        // The case and its motor are two levels, the lists the rest.
+        return R"({"market": "IEC", "motor": {"x": )" + std::string(depth - 2, '[') + std::string(depth - 2, ']') + "}}";
+    };
+    const SizingFileRead opens = parseSizingFile(bareCase(253));
+    ASSERT_TRUE(opens.file) << opens.error;
+    const SizingFileRead again = parseSizingFile(sizingFileText(*opens.file, "1.0"));
+    ASSERT_TRUE(again.file) << again.error;
+    EXPECT_EQ(again.file->sizings.at(0).sizingCase, opens.file->sizings.at(0).sizingCase);
+
+    const SizingFileRead refused = parseSizingFile(bareCase(254));
+    EXPECT_FALSE(refused.file);
+    EXPECT_EQ(refused.error, "not a sizing file: lists and objects are nested deeper than 253 levels");
+    // The same case is a case within the limit for pelgo-size.
+    EXPECT_TRUE(parseCase(bareCase(254)).ok());
+}
+
+TEST_F(SizingFiles, NestingWithinTheLimitUnderAKeptKeyIsKeptAndSavedAgain)
+{
+    // The document is one level, the key's lists the other 255.
+    const SizingFileRead read = parseSizingFile(nestedUnderUnknownKey(255));
+    ASSERT_TRUE(read.file) << read.error;
+    const SizingFileRead again = parseSizingFile(sizingFileText(*read.file, "1.0"));
+    ASSERT_TRUE(again.file) << again.error;
+    EXPECT_EQ(again.file->unknownKeys, read.file->unknownKeys);
+}
 
 TEST_F(SizingFiles, AFileThatCannotBeReadNamesItsPath)
 {
     const SizingFileRead read = readSizingFile(folder_ / "missing.pelgo");
     EXPECT_FALSE(read.file);
     EXPECT_NE(read.error.find("missing.pelgo"), std::string::npos);
+    EXPECT_EQ(read.problem, SizingFileProblem::Unreadable);
+    EXPECT_EQ(read.detail, "cannot be read (No such file or directory)");
 }
 
 TEST_F(SizingFiles, AFailedSaveLeavesTheOldFileWhole)
@@ -181,15 +259,32 @@ TEST_F(SizingFiles, AFailedSaveLeavesTheOldFileWhole)
     const fs::path path = folder_ / "plant.pelgo";
     SizingFile project;
     project.sizings.push_back(Sizing{"P-1", example("pump"), json(), json::object()});
-    ASSERT_EQ(writeSizingFile(path, project, "1.0"), "");
+    ASSERT_EQ(writeSizingFile(path, project, "1.0").message, "");
     const std::string before = readText(path);
 
-    // The temporary file's place is taken, so the new content cannot be written.
-    fs::create_directories(temporaryPathFor(path));
+    // The disk fills up while the new content is written.
     project.sizings.push_back(Sizing{"F-1", example("fan"), json(), json::object()});
-    const std::string message = writeSizingFile(path, project, "1.0");
-    EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+    FileWrite written;
+    {
+        const test::FileSizeLimit full(before.size());
+        written = writeSizingFile(path, project, "1.0");
+    }
+    EXPECT_NE(written.message.find(path.string()), std::string::npos) << written.message;
+    EXPECT_EQ(written.reason, "File too large");
     EXPECT_EQ(readText(path), before);
+}
+
+TEST_F(SizingFiles, ASaveKeepsTheFilesPermissions)
+{
+    const fs::path path = folder_ / "private.pelgo";
+    SizingFile project;
+    project.sizings.push_back(Sizing{"P-1", example("pump"), json(), json::object()});
+    ASSERT_EQ(writeSizingFile(path, project, "1.0").message, "");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    project.sizings.push_back(Sizing{"F-1", example("fan"), json(), json::object()});
+    ASSERT_EQ(writeSizingFile(path, project, "1.0").message, "");
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(readSizingFile(path).file->sizings.size(), 2u);
 }
 
 TEST_F(SizingFiles, TextsWithBadBytesDoNotStopASave)
@@ -197,7 +292,7 @@ TEST_F(SizingFiles, TextsWithBadBytesDoNotStopASave)
     SizingFile project;
     project.sizings.push_back(Sizing{"Bomba \xE7\xE3", {{"market", "IEC"}}, json(), json::object()});
     const fs::path path = folder_ / "latin1.pelgo";
-    ASSERT_EQ(writeSizingFile(path, project, "1.0"), "");
+    ASSERT_EQ(writeSizingFile(path, project, "1.0").message, "");
     const SizingFileRead read = readSizingFile(path);
     ASSERT_TRUE(read.file) << read.error;
     const std::string& name = read.file->sizings[0].name;

@@ -19,6 +19,12 @@ inline constexpr Range kLockedRotorTorque{0.2, 4};   // pu
 inline constexpr Range kBreakdownTorque{0.2, 4};     // pu
 inline constexpr Range kLockedRotorCurrent{2, 10};   // pu
 inline constexpr Range kDutyFactor{40, 100};         // % of the cycle
+// Fields that must be above zero have only a fixed top. The motor's moment of
+// inertia is typed in the market's unit (kgm² or lb·ft²); no curve point lies
+// above the largest breakdown torque or the largest locked-rotor current.
+inline constexpr double kGreatestMotorInertia = 10000;
+inline constexpr double kGreatestTorquePoint = kBreakdownTorque.greatest;   // pu
+inline constexpr double kGreatestCurrentPoint = kLockedRotorCurrent.greatest; // pu
 // The least pedestal is the sizing's own minimum; only the top is fixed.
 inline constexpr double kGreatestPedestal = 99;      // %
 // The energy-saving dialog's schedule; the price of a kWh only may not be negative.

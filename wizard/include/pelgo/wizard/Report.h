@@ -43,21 +43,19 @@ private:
 struct ReportPlace {
     // Today's date as the page header shows it.
     std::string date;
-    // The URL of the picture folder relative to the page ("../imagens/" for
-    // the page in html/ below the program folder).
-    std::string pictures = "../imagens/";
+    // How the page refers to its pictures (picturesFor); below "../imagens/"
+    // for a page in a folder beside it.
+    PagePictures pictures;
 };
 
 // The whole page as one line ending in CR LF. Every value of the record and
 // every catalogue text is escaped, so no text can add markup.
 std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place);
 
-// The picture folder's URL relative to a page written at `page`.
-std::string picturesUrlFor(const std::filesystem::path& page);
-
 // Builds the report in the record's language with today's date and replaces
-// `page` atomically. Returns "" or a message naming the path. Catalogue faults
-// are DataErrors.
-std::string writeReport(const clsPelgo& record, const std::filesystem::path& page);
+// `page` atomically, its pictures referred to from there or carried in it.
+// Returns "" or a message naming the path. Catalogue faults are DataErrors.
+std::string writeReport(const clsPelgo& record, const std::filesystem::path& page,
+                        PictureLinks links = PictureLinks::Referred);
 
 } // namespace pelgo::wizard
