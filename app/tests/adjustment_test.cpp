@@ -3,9 +3,11 @@
 // accepted one re-sizes step 6 from it, with the figures the command-line
 // tool gives for the same case; the dialog's edge cases.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
+#include "AppText.h"
 #include "ImageButton.h"
 #include "Report.h"
 #include "frmCalculoEconomia.h"

@@ -1,7 +1,7 @@
 // The chart routines: interpolation, scale and curve geometry, clipping,
 // rotated text, and a whole chart rendered to an image.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
 #include "ChartSurface.h"
 #include "Module1.h"

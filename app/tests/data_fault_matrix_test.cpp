@@ -10,8 +10,8 @@
 // attribute, or reach the results with exactly the figures of the complete
 // data: never a crash, a hang or a result computed from a default.
 
-#include "ShellTestSupport.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/WizardDriver.h"
 
 #include "frmCalculoEconomia.h"
 #include "frmDialog.h"

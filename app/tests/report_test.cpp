@@ -2,7 +2,7 @@
 // screen, shows the parameter screens' page, returns to its caller, prints
 // through the print dialog and saves the page as PDF, one sheet per page.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
 #include "ImageButton.h"
 #include "ReportPrinting.h"
@@ -11,7 +11,7 @@
 #include "frmImpressaoPelgo.h"
 #include "frmMDI.h"
 
-#include "SizingCase.h"
+#include "pelgo/test/SizedCases.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
@@ -32,6 +32,7 @@
 #include <sstream>
 
 using namespace pelgo::app;
+using test::settle;
 
 namespace {
 
@@ -58,9 +59,7 @@ private:
 
 pelgo::clsPelgo sizedPump()
 {
-    std::ifstream in(std::string(PELGO_SOURCE_DIR) + "/examples/pump.json");
-    const auto result = pelgo::size::runCase(nlohmann::json::parse(in));
-    return result.record;
+    return test::sizedExample("pump").record;
 }
 
 int pdfPages(const QString& file)
@@ -95,13 +94,6 @@ class ReportScreenTest : public QObject {
     {
         router().setNextForm(static_cast<std::int16_t>(number));
         router().route();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opens the report for a caller and waits for the page to show.

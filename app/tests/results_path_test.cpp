@@ -2,10 +2,11 @@
 // typing only, then another pedestal (step 7) and another current limit
 // (step 8): each results screen shows what pelgo-size gives for the same case.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
+#include "AppText.h"
 #include "Report.h"
 #include "frmEtapa6.h"
 

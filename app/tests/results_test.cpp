@@ -3,9 +3,11 @@
 // and links, a failed sizing goes through the dialog to step 1, and every
 // exit routes where it should.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
+#include "AppText.h"
 #include "ImageButton.h"
 #include "Report.h"
 #include "frmCalculoEconomia.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 
 using namespace pelgo::app;
+using test::press;
 using nlohmann::json;
 
 namespace {
@@ -85,13 +88,6 @@ class ResultsTest : public QObject {
         if (sized)
             *sized = std::move(result);
         return results();
-    }
-
-    static void press(QWidget* screen, const QString& name)
-    {
-        auto* target = screen->findChild<ImageButton*>(name);
-        QVERIFY2(target, qPrintable(name));
-        target->click();
     }
 
 private slots:

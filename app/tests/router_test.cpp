@@ -2,7 +2,7 @@
 // unloads, targets open after the handler returns, numbers outside the table
 // open nothing, the step-6 rule, and the fall-back after a failed start.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
 #include "ImageButton.h"
 #include "WizardScreen.h"
@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 
 using namespace pelgo::app;
+using test::press;
+using test::settle;
 
 namespace {
 
@@ -71,21 +73,6 @@ class RouterTest : public QObject {
     {
         router().setNextForm(static_cast<std::int16_t>(number));
         router().route();
-    }
-
-    // Lets the queued routing run.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void press(WizardScreen* screen, const char* name)
-    {
-        auto* target = screen->findChild<ImageButton*>(QLatin1String(name));
-        QVERIFY(target);
-        target->click();
     }
 
 private slots:

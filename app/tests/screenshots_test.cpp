@@ -2,11 +2,12 @@
 // folder (skipped otherwise):
 //   PELGO_SCREENSHOTS=/tmp/shots ctest --test-dir build -R app_screenshots_test
 
-#include "ShellTestSupport.h"
-#include "SizedRecord.h"
-#include "SizedCases.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedRecord.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
+#include "AppText.h"
 #include "ImageButton.h"
 #include "Module1.h"
 #include "PictureBox.h"
@@ -44,6 +45,7 @@
 #include <QWebEngineView>
 
 using namespace pelgo::app;
+using test::settle;
 
 namespace {
 
@@ -90,13 +92,6 @@ class ScreenshotsTest : public QObject {
     void save(QWidget* widget, const QString& name)
     {
         QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
 private slots:

@@ -2,8 +2,8 @@
 // save it again, the unsaved mark and question, broken files and values the
 // installed data no longer offers.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
 
 #include "AppText.h"
 #include "ProjectList.h"
@@ -14,7 +14,7 @@
 
 #include "SizingFile.h"
 
-#include "../../lib/tests/FileSystemSupport.h"
+#include "pelgo/test/FileSystemSupport.h"
 
 #include "pelgo/AtomicFile.h"
 #include "pelgo/clsPelgo_Geral.h"

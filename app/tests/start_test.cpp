@@ -2,7 +2,7 @@
 // library, and the browser engine with it, load the first time a page is
 // shown.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
 #include "ImageButton.h"
 #include "WebPart.h"

@@ -2,7 +2,7 @@
 // ask for by property, the room text boxes leave for their text, and the
 // drawing caches that must not grow as screens come and go.
 
-#include "WizardDriver.h"
+#include "pelgo/test/WizardDriver.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,8 +8,9 @@
 // The seed is fixed; PELGO_FUZZ_SEED and PELGO_FUZZ_COUNT (inputs in all,
 // shared by the boxes and the two locales) choose others for a longer run.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
 #include "ImageButton.h"
 #include "WizardScreen.h"
@@ -444,7 +445,7 @@ class TypedInputFuzzTest : public QObject {
 
     void fuzzAll(const char* localeName)
     {
-        test::GlobalLocale locale(localeName);
+        test::LocaleGuard locale(localeName);
         const std::vector<Screen> all = screens();
         const std::size_t boxes = boxCount(all);
         // Each locale takes half the inputs.

@@ -3,7 +3,7 @@
 // beyond any int, keys no step reads. Each gets a clear answer, never a crash
 // or a hang.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "Batch.h"
 #include "JsonInput.h"

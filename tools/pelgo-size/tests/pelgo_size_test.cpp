@@ -3,7 +3,7 @@
 // rules (hand_check.py beside this file); re-check them there when the
 // sample data changes.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "ProgramRun.h"
 #include "Report.h"

@@ -1,7 +1,7 @@
 // pelgo-size's device settings, graph series and printable settings page give
 // the same figures as the screens of steps 9 to 14 for the same case.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "SettingsGraphs.h"
 #include "SizingCase.h"

@@ -1,7 +1,7 @@
 // Sizing files: what is saved opens again unchanged, a damaged or foreign
 // file is refused with a message, and a save never destroys the old file.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "Report.h"
 #include "SizingFile.h"

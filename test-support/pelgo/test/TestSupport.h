@@ -1,14 +1,13 @@
 #pragma once
 
-// Small helpers shared by the tests: switch the regional settings and the
-// program folder for the length of a scope (and FileSystemSupport.h: make
-// writes fail, run a check as an unprivileged user).
+// Small helpers shared by every test (GoogleTest and Qt Test alike): switch
+// the regional settings and the program folder for the length of a scope,
+// and find the shipped data and the fixtures of the source tree (and
+// FileSystemSupport.h: make writes fail, run a check as an unprivileged user).
 
 #include "FileSystemSupport.h"
 
 #include "pelgo/ProgramFolder.h"
-
-#include <gtest/gtest.h>
 
 #include <cctype>
 #include <locale>
@@ -54,7 +53,7 @@ inline std::string testName(std::string description)
     return description;
 }
 
-// A fixture folder below lib/tests/fixtures (it holds an XML/ folder).
+// A fixture folder below the test's own fixtures folder (it holds an XML/ folder).
 inline std::string fixture(const std::string& name)
 {
     return std::string(PELGO_FIXTURES_DIR) + "/" + name;

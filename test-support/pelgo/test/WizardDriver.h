@@ -12,6 +12,8 @@
 #include "frmInicio.h"
 #include "frmMDI.h"
 
+#include "pelgo/clsPelgo.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -19,6 +21,15 @@
 #include <memory>
 
 namespace pelgo::app::test {
+
+// Puts a sizing record into the main window and opens a screen on it.
+inline WizardScreen* openOnRecord(frmMDI& mdi, const clsPelgo& record, int number)
+{
+    mdi.pelgo() = record;
+    mdi.router().setNextForm(static_cast<std::int16_t>(number));
+    mdi.router().route();
+    return mdi.router().screen(number);
+}
 
 class WizardDriver {
 public:

@@ -9,6 +9,7 @@
 #include "Style.h"
 
 #include "pelgo/ProgramFolder.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,40 +24,37 @@
 
 #include <filesystem>
 #include <fstream>
-#include <locale>
 #include <sstream>
 #include <string>
 
 namespace pelgo::app::test {
 
-// The program's locale for the length of a scope ("pt_BR.UTF-8" types 1,5).
-class GlobalLocale {
-public:
-    explicit GlobalLocale(const char* name)
-        : previous_(std::locale())
-    {
-        std::locale::global(std::locale(name));
-    }
-    ~GlobalLocale() { std::locale::global(previous_); }
-    GlobalLocale(const GlobalLocale&) = delete;
-    GlobalLocale& operator=(const GlobalLocale&) = delete;
+// The helpers every test shares (locale, data folders, sized records and
+// cases) answer to the shell tests' own name too.
+using namespace pelgo::test;
 
-private:
-    std::locale previous_;
-};
+// Lets the queued routing and the deferred deletes run.
+inline void settle()
+{
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Clicks the button of that object name in a window (fails the test when
 // there is none).
-inline void press(QWidget* window, const char* name)
+inline void press(QWidget* window, const QString& name)
 {
-    auto* target = window ? window->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr;
-    QVERIFY(target);
+    auto* target = window ? window->findChild<QAbstractButton*>(name) : nullptr;
+    QVERIFY2(target, qPrintable(name));
     target->click();
 }
 
-inline std::string shippedData()
+// The same, then lets what the click queued run.
+inline void pressAndSettle(QWidget* window, const QString& name)
 {
-    return std::string(PELGO_SOURCE_DIR) + "/data";
+    press(window, name);
+    settle();
 }
 
 // Records every message box for the length of a scope.
@@ -155,13 +153,6 @@ inline QStringList clippedControls(const QWidget& screen)
             report(edit, edit->text());
     }
     return clipped;
-}
-
-inline void settle()
-{
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace pelgo::app::test
