@@ -1,7 +1,7 @@
 #include "AdjustmentScreen.h"
 
 #include "ImageButton.h"
-#include "ResultsLook.h"
+#include "TextRoles.h"
 
 #include "pelgo/wizard/Adjustment.h"
 #include "pelgo/wizard/Router.h"

@@ -3,6 +3,7 @@
 #include "AppText.h"
 #include "ImageButton.h"
 #include "Module1.h"
+#include "Palette.h"
 #include "PictureBox.h"
 #include "Style.h"
 
@@ -14,8 +15,6 @@ namespace pelgo::app {
 
 namespace {
 
-const QColor kPictureBack(0xE8, 0xF0, 0xF8);
-const char* const kTitleColour = "#1f5f8b";
 constexpr double kAxisFontSize = 7.9;
 constexpr double kCurveWidth = 1.5;
 
@@ -70,7 +69,7 @@ PictureBox* GraphsScreen::pictureBox(const std::string& control)
 {
     auto* box = new PictureBox(body());
     box->setObjectName(qs(control));
-    box->setBackColor(kPictureBack);
+    box->setBackColor(palette::pictureBack);
     box->setGeometry(placeOf(control, startingGraphs()));
     return box;
 }
@@ -82,7 +81,7 @@ void GraphsScreen::fillScreen()
     auto* title = new QLabel(qs(graphs_.title), body());
     title->setObjectName(titleControl(number()));
     title->setFont(wizardFont(12.75, true, true));
-    setTextColour(title, QColor(QLatin1String(kTitleColour)));
+    setTextColour(title, palette::accent);
     title->move(kTitle);
     title->adjustSize();
 

@@ -1,6 +1,7 @@
 #include "ImageButton.h"
 
 #include "AppText.h"
+#include "Palette.h"
 
 #include "pelgo/DataError.h"
 
@@ -65,9 +66,9 @@ void ImageButton::paintEvent(QPaintEvent*)
     if (isDown())
         painter.fillPath(shape, QColor(0, 0, 0, 40));
     else if (hovered_ && isEnabled())
-        painter.fillPath(shape, QColor(31, 95, 139, 22));
+        painter.fillPath(shape, palette::translucent(palette::accent, 22));
     if (hasFocus()) {
-        painter.setPen(QPen(QColor(31, 95, 139, 140), 1.5));
+        painter.setPen(QPen(palette::translucent(palette::accent, 140), 1.5));
         painter.drawPath(shape);
     }
 }

@@ -3,6 +3,7 @@
 #include "AppText.h"
 #include "ImageButton.h"
 #include "Messages.h"
+#include "Palette.h"
 #include "Style.h"
 
 #include "pelgo/clsEtapa10.h"
@@ -29,8 +30,6 @@ constexpr int kBodyLeftTwips = 720;
 constexpr int kBodyTopTwips = 1875;
 constexpr int kTitleY = 1920;
 constexpr int kHeadingY = 2520;
-const char* const kHeadingColour = "#1f5f8b";
-const char* const kNoteColour = "#6b7785";
 constexpr int kCardMargin = 10;   // pixels between a card's edge and its text
 constexpr int kNoteGap = 360;     // twips from a column's last line to its note
 
@@ -122,7 +121,7 @@ void SettingsScreen::fillScreen()
 
     auto* title = label("lblTParametrizacao", settings_.title, columnX(false), kTitleY);
     title->setFont(wizardFont(12.75, true, true));
-    setTextColour(title, QColor(QLatin1String(kHeadingColour)));
+    setTextColour(title, palette::accent);
     title->adjustSize();
 
     const int bottom = std::max(showColumn(settings_.voltageRamp, false), showColumn(settings_.currentLimit, true));
@@ -163,7 +162,7 @@ int SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
     if (!column.headingControl.empty()) {
         auto* heading = label(column.headingControl, column.heading, x, kHeadingY);
         heading->setFont(wizardFont(9.75, true));
-        setTextColour(heading, QColor(QLatin1String(kHeadingColour)));
+        setTextColour(heading, palette::accent);
         heading->adjustSize();
     }
     for (const wizard::SettingLine& line : column.lines) {
@@ -171,7 +170,7 @@ int SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
         if (line.isHeading()) {
             auto* heading = label(line.captionControl, line.caption, x, y);
             heading->setFont(wizardFont(9.75, true));
-            setTextColour(heading, QColor(QLatin1String(kHeadingColour)));
+            setTextColour(heading, palette::accent);
             heading->adjustSize();
             continue;
         }
@@ -189,7 +188,7 @@ int SettingsScreen::showColumn(const wizard::SettingsColumn& column, bool right)
         const int lastY = column.lines.empty() ? kHeadingY : rowY(column.lines.back().row, right);
         auto* note = label(column.noteControl, column.note, x, lastY + kNoteGap);
         note->setFont(wizardFont(7.5, false, true));
-        setTextColour(note, QColor(QLatin1String(kNoteColour)));
+        setTextColour(note, palette::note);
         note->setWordWrap(true);
         const QRect card = cardPlace(right, 0);
         note->setFixedWidth(card.right() - kCardMargin - note->x());

@@ -5,6 +5,7 @@
 #include "InputScreen.h"
 #include "Messages.h"
 #include "ProjectList.h"
+#include "ShellTexts.h"
 #include "WizardScreen.h"
 #include "frmFundo.h"
 #include "frmMDI.h"

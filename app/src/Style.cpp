@@ -1,6 +1,7 @@
 #include "Style.h"
 
 #include "AppText.h"
+#include "Palette.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -26,24 +27,6 @@
 namespace pelgo::app {
 
 namespace {
-
-namespace colour {
-const QColor text(0x24, 0x34, 0x47);
-const QColor muted(0x4a, 0x58, 0x66);
-const QColor faint(0xa7, 0xb1, 0xbb);
-const QColor heading(0x1f, 0x3f, 0x77);
-const QColor accent(0x1f, 0x5f, 0x8b);
-const QColor accentHover(0x2a, 0x6f, 0x9e);
-const QColor alert(0xc0, 0x39, 0x2b);
-const QColor note(0x6b, 0x77, 0x85);
-const QColor white(0xff, 0xff, 0xff);
-const QColor cardBorder(0xdc, 0xe3, 0xea);
-const QColor fieldBorder(0xc5, 0xd0, 0xdb);
-const QColor listSelection(0xe2, 0xec, 0xf4);
-const QColor messageFill(0xff, 0xf8, 0xe8);
-const QColor messageBorder(0xef, 0xd9, 0xa6);
-const QColor messageText(0x7a, 0x4b, 0x00);
-} // namespace colour
 
 constexpr int kBorder = 1;
 constexpr int kCardRadius = 8;
@@ -103,10 +86,10 @@ std::optional<Box> textAreaBox(const QWidget* widget)
     if (!qobject_cast<const QTextEdit*>(widget) || flag(widget, "plain"))
         return std::nullopt;
     if (named(widget, QLatin1String("rtbMensagem")))
-        return Box{colour::messageFill, colour::messageBorder, kCardRadius, QMargins(6, 2, 6, 2)};
+        return Box{palette::messageFill, palette::messageBorder, kCardRadius, QMargins(6, 2, 6, 2)};
     if (named(widget->window(), QLatin1String("frmDialog")))
-        return Box{colour::white, QColor(), 0, QMargins(6, 6, 6, 6)};
-    return Box{colour::white, colour::cardBorder, kCardRadius, QMargins(6, 6, 6, 6)};
+        return Box{palette::white, QColor(), 0, QMargins(6, 6, 6, 6)};
+    return Box{palette::white, palette::cardBorder, kCardRadius, QMargins(6, 6, 6, 6)};
 }
 
 // Text boxes and lists: "field" ones sit in the input screens' rows, "grid"
@@ -127,7 +110,7 @@ int listArrowWidth(const QWidget* widget) { return flag(widget, "field") ? 16 : 
 Box fieldBox(const QWidget* widget, const QStyleOption* option)
 {
     const bool focused = option->state & QStyle::State_HasFocus;
-    return Box{colour::white, focused ? colour::accent : colour::fieldBorder, kFieldRadius, fieldPadding(widget)};
+    return Box{palette::white, focused ? palette::accent : palette::fieldBorder, kFieldRadius, fieldPadding(widget)};
 }
 
 // The list that drops down from a list box (or a list box drawing one of its entries).
@@ -146,8 +129,8 @@ template <typename Option>
 Option withListSelection(const Option& option)
 {
     Option copy(option);
-    copy.palette.setColor(QPalette::Highlight, colour::listSelection);
-    copy.palette.setColor(QPalette::HighlightedText, colour::text);
+    copy.palette.setColor(QPalette::Highlight, palette::listSelection);
+    copy.palette.setColor(QPalette::HighlightedText, palette::text);
     return copy;
 }
 
@@ -175,31 +158,31 @@ std::optional<LabelLook> labelLook(const QLabel* label)
 {
     const QString& name = label->objectName();
     if (name == QLatin1String("lblPelgo") || name == QLatin1String("lblregis"))
-        return LabelLook{colour::muted};
+        return LabelLook{palette::muted};
     if (name == QLatin1String("lblSubPelgo"))
-        return LabelLook{colour::faint};
+        return LabelLook{palette::faint};
     if (name == QLatin1String("lblTMensagem"))
-        return LabelLook{colour::muted, 0, true};
+        return LabelLook{palette::muted, 0, true};
     // A prompt asks for a choice; it is no warning.
     if (flag(label, "prompt"))
-        return LabelLook{colour::heading, 9.75, true};
+        return LabelLook{palette::heading, 9.75, true};
     if (flag(label, "heading"))
-        return LabelLook{colour::heading, 12.75, true, true};
+        return LabelLook{palette::heading, 12.75, true, true};
     if (flag(label, "subheading"))
-        return LabelLook{colour::heading, 9.75, true};
+        return LabelLook{palette::heading, 9.75, true};
     if (flag(label, "note"))
-        return LabelLook{colour::heading, 6.75, true};
+        return LabelLook{palette::heading, 6.75, true};
     return std::nullopt;
 }
 
 std::optional<LabelLook> textAreaLook(const QTextEdit* text)
 {
     if (named(text, QLatin1String("rtbMensagem")))
-        return LabelLook{colour::messageText};
+        return LabelLook{palette::messageText};
     if (flag(text, "lead"))
-        return LabelLook{colour::accent, 10, true};
+        return LabelLook{palette::accent, 10, true};
     if (flag(text, "note"))
-        return LabelLook{colour::note, 8};
+        return LabelLook{palette::note, 8};
     return std::nullopt;
 }
 
@@ -271,7 +254,7 @@ public:
             widget->setFont(font);
         } else if (named(widget, QLatin1String("frmDialog")) && qobject_cast<QDialog*>(widget)) {
             QPalette palette = widget->palette();
-            palette.setColor(QPalette::Window, colour::white);
+            palette.setColor(QPalette::Window, palette::white);
             widget->setPalette(palette);
             widget->setAutoFillBackground(true);
         }
@@ -295,7 +278,7 @@ public:
         case PE_PanelButtonCommand:
             if (isDialogButton(widget)) {
                 const bool hover = option->state & State_MouseOver;
-                paintBox(painter, option->rect, Box{hover ? colour::accentHover : colour::accent, QColor(), kFieldRadius, {}});
+                paintBox(painter, option->rect, Box{hover ? palette::accentHover : palette::accent, QColor(), kFieldRadius, {}});
                 return;
             }
             break;
@@ -322,11 +305,11 @@ public:
         switch (element) {
         case CE_ShapedFrame:
             if (isSidePanel(widget)) {
-                painter->fillRect(option->rect, colour::accent);
+                painter->fillRect(option->rect, palette::accent);
                 return;
             }
             if (isCard(widget)) {
-                paintBox(painter, option->rect, Box{colour::white, colour::cardBorder, kCardRadius, {}});
+                paintBox(painter, option->rect, Box{palette::white, palette::cardBorder, kCardRadius, {}});
                 return;
             }
             if (const auto box = textAreaBox(widget)) {
@@ -337,7 +320,7 @@ public:
         case CE_PushButtonLabel:
             if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option); button && isDialogButton(widget)) {
                 QStyleOptionButton copy(*button);
-                copy.palette.setColor(QPalette::ButtonText, colour::white);
+                copy.palette.setColor(QPalette::ButtonText, palette::white);
                 QProxyStyle::drawControl(element, &copy, painter, widget);
                 return;
             }
@@ -532,9 +515,9 @@ void applyWizardStyle(QApplication& application)
     QPalette palette = style->standardPalette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(group, role, colour::text);
-        palette.setColor(group, QPalette::Highlight, colour::accent);
-        palette.setColor(group, QPalette::HighlightedText, colour::white);
+            palette.setColor(group, role, palette::text);
+        palette.setColor(group, QPalette::Highlight, palette::accent);
+        palette.setColor(group, QPalette::HighlightedText, palette::white);
     }
     application.setPalette(palette);
 }

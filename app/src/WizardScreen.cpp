@@ -7,17 +7,16 @@
 #include "ImageButton.h"
 #include "Style.h"
 #include "Messages.h"
+#include "ShellTexts.h"
 #include "frmFundo.h"
 #include "frmHelp.h"
 #include "frmMDI.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
-#include "pelgo/clsPelgo_Geral.h"
 
 #include <QComboBox>
 #include <QFrame>
-#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +26,6 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <future>
 
 namespace pelgo::app {
 
@@ -53,8 +51,6 @@ QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
     return frame;
 }
 
-const QPixmap& sidePicture();
-
 // The side picture, drawn from the shared decoded picture when first
 // painted: the screen is built while the picture may still be decoding.
 class SidePicture : public QWidget {
@@ -66,24 +62,6 @@ protected:
 };
 
 } // namespace
-
-QString dataErrorText(const DataError& error, const QString& language)
-{
-    return QStringLiteral("%1\n\n%2: %3")
-        .arg(shellText(language, "MERRODADOS", QStringLiteral("The installation's data files are incomplete or damaged.")),
-             qs(error.file()), qs(error.detail()));
-}
-
-QString shellText(const QString& language, const char* tag, const QString& fallback)
-{
-    try {
-        clsPelgo_Geral catalogue;
-        catalogue.CarregaXML(language.isEmpty() ? "ENG" : ss(language), "SHELL");
-        return qs(catalogue.GetTextosPelgo(tag));
-    } catch (const std::exception&) {
-        return fallback;
-    }
-}
 
 WizardScreen::WizardScreen(frmMDI& mdi, int number)
     : QWidget(mdi.screenArea()), mdi_(mdi), number_(number)
@@ -133,72 +111,6 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
 }
 
 WizardScreen::~WizardScreen() = default;
-
-namespace {
-
-// The page picture and the side picture, decoded on worker threads while the
-// window is being built.
-struct PictureDecoding {
-    const char* fileName;
-    std::future<QImage> decoded;
-};
-
-PictureDecoding& backgroundDecoding()
-{
-    static PictureDecoding decoding{"fundo_tela.png", {}};
-    return decoding;
-}
-
-PictureDecoding& sideDecoding()
-{
-    static PictureDecoding decoding{"lateral.png", {}};
-    return decoding;
-}
-
-void startDecoding(PictureDecoding& decoding)
-{
-    if (!decoding.decoded.valid())
-        decoding.decoded = std::async(std::launch::async, [file = installedFile(QStringLiteral("Imagens"),
-                                                                                 QLatin1String(decoding.fileName))] {
-            // Converted here too, to the form a pixmap keeps, rather than on the main thread.
-            const QImage decoded(file);
-            return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                     : QImage::Format_RGB32);
-        });
-}
-
-QPixmap decodedPicture(PictureDecoding& decoding)
-{
-    startDecoding(decoding);
-    return QPixmap::fromImage(decoding.decoded.get());
-}
-
-const QPixmap& sidePicture()
-{
-    static const QPixmap picture = decodedPicture(sideDecoding());
-    return picture;
-}
-
-} // namespace
-
-void WizardScreen::preloadPagePictures()
-{
-    startDecoding(sideDecoding());
-    startDecoding(backgroundDecoding());
-}
-
-const QPixmap& WizardScreen::backgroundPicture()
-{
-    static const QPixmap picture = [] {
-        QPixmap loaded = decodedPicture(backgroundDecoding());
-        if (loaded.isNull()) {
-            loaded = QPixmap(kScreenSize);
-            loaded.fill(QColor(243, 245, 248));
-        }
-        return loaded;
-    }();
-    return picture;
-}
 
 clsPelgo& WizardScreen::pelgo() const { return mdi_.pelgo(); }
 frmFundo& WizardScreen::router() const { return mdi_.router(); }
@@ -425,7 +337,7 @@ void WizardScreen::guarded(const std::function<void()>& action)
 void WizardScreen::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, backgroundPicture());
+    painter.drawPixmap(0, 0, pagePicture());
 }
 
 } // namespace pelgo::app

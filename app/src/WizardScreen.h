@@ -16,8 +16,8 @@
 //     help (the screen's help page in the help window).
 // A screen overrides only the hooks it needs and adds its own controls.
 
-#include <QPixmap>
-#include <QPointer>
+#include "PagePictures.h"
+
 #include <QWidget>
 
 #include <cstdint>
@@ -30,9 +30,8 @@ class QLabel;
 class QTextEdit;
 
 namespace pelgo {
-class DataError;
 class clsPelgo;
-} // namespace pelgo
+}
 
 namespace pelgo::app {
 
@@ -40,17 +39,10 @@ class ImageButton;
 class frmFundo;
 class frmMDI;
 
-// The message shown for a data error: the file and the element or attribute.
-QString dataErrorText(const DataError& error, const QString& language);
-
-// A text of the shell's own catalogue section (SHELL), or fallback when the
-// catalogue cannot give it.
-QString shellText(const QString& language, const char* tag, const QString& fallback);
-
 class WizardScreen : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QSize kScreenSize{774, 537}; // 11610 x 8055 twips
+    static constexpr QSize kScreenSize = kPageSize;
     static constexpr int kNoScreen = -100;      // fallBackTarget(): reopen nothing
 
     WizardScreen(frmMDI& mdi, int number);
@@ -67,11 +59,6 @@ public:
     // Called by the router each time it opens the screen (the report learns
     // the number it was opened as).
     virtual void openedAs(int number) { (void)number; }
-
-    static const QPixmap& backgroundPicture();
-    // Starts decoding the page and side pictures on worker threads, so that
-    // the first screen finds them ready instead of decoding them itself.
-    static void preloadPagePictures();
 
     // The forward button pressed from outside the screen (opening a file).
     void pressForward() { guarded([this] { onForward(); }); }

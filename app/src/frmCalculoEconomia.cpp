@@ -4,8 +4,9 @@
 #include "Binding.h"
 #include "ImageButton.h"
 #include "Messages.h"
-#include "ResultsLook.h"
-#include "WizardScreen.h"
+#include "PagePictures.h"
+#include "ShellTexts.h"
+#include "TextRoles.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/wizard/EnergySaving.h"
@@ -213,7 +214,7 @@ void frmCalculoEconomia::showResult(bool shown)
 void frmCalculoEconomia::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.drawPixmap(rect(), WizardScreen::backgroundPicture());
+    painter.drawPixmap(rect(), pagePicture());
 }
 
 } // namespace pelgo::app

@@ -1,6 +1,7 @@
 #include "frmEtapa3.h"
 
 #include "ImageButton.h"
+#include "Palette.h"
 #include "PictureBox.h"
 #include "StepCharts.h"
 
@@ -47,7 +48,7 @@ frmEtapa3::frmEtapa3(frmMDI& mdi, int number)
 
     Picture1_ = new PictureBox(body());
     Picture1_->setObjectName(QStringLiteral("Picture1"));
-    Picture1_->setBackColor(QColor(0xE8, 0xF0, 0xF8));
+    Picture1_->setBackColor(palette::pictureBack);
     place(Picture1_, 6720, 2400, 3600, 2490);
 
     addFixedLabel(QStringLiteral("n(%)"), 480, kGridHeaderTop);

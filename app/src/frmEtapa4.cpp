@@ -1,5 +1,6 @@
 #include "frmEtapa4.h"
 
+#include "Palette.h"
 #include "PictureBox.h"
 #include "StepCharts.h"
 
@@ -54,7 +55,7 @@ frmEtapa4::frmEtapa4(frmMDI& mdi, int number)
 
     picGrafico_ = new PictureBox(body());
     picGrafico_->setObjectName(QStringLiteral("picGrafico"));
-    picGrafico_->setBackColor(QColor(232, 240, 248));
+    picGrafico_->setBackColor(palette::pictureBack);
     place(picGrafico_, 6720, 2790, 3600, 2130);
     finishControls();
 }

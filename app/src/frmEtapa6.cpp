@@ -2,7 +2,7 @@
 
 #include "AppText.h"
 #include "ImageButton.h"
-#include "ResultsLook.h"
+#include "TextRoles.h"
 #include "frmCalculoEconomia.h"
 #include "frmDialog.h"
 #include "frmFundo.h"

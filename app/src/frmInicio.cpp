@@ -3,6 +3,7 @@
 #include "AppText.h"
 #include "ImageButton.h"
 #include "Messages.h"
+#include "ShellTexts.h"
 #include "frmMDI.h"
 
 #include "pelgo/DataError.h"

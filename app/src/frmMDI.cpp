@@ -2,9 +2,10 @@
 
 #include "AppText.h"
 #include "Messages.h"
+#include "PagePictures.h"
 #include "ScreenTable.h"
+#include "ShellTexts.h"
 #include "SizingDocument.h"
-#include "WizardScreen.h"
 #include "frmFundo.h"
 #include "frmHelp.h"
 
@@ -29,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.drawPixmap(rect(), WizardScreen::backgroundPicture());
+        painter.drawPixmap(rect(), pagePicture());
     }
 };
 
@@ -41,13 +42,13 @@ frmMDI::frmMDI()
       document_(new SizingDocument(*this)),
       screenArea_(new ScreenArea(this))
 {
-    WizardScreen::preloadPagePictures();
+    preloadPagePictures();
     setObjectName(QStringLiteral("frmMDI"));
     screenArea_->setObjectName(QStringLiteral("screenArea"));
-    screenArea_->setFixedSize(WizardScreen::kScreenSize);
+    screenArea_->setFixedSize(kPageSize);
     setCentralWidget(screenArea_);
     document_->addMenu(*menuBar());
-    setFixedSize(WizardScreen::kScreenSize + QSize(0, menuBar()->sizeHint().height()));
+    setFixedSize(kPageSize + QSize(0, menuBar()->sizeHint().height()));
     registerScreens(*router_);
     // The caption's unsaved mark follows the screens and the fields the user leaves.
     connect(router_, &frmFundo::opened, document_, [this] {

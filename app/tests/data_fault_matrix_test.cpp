@@ -17,6 +17,7 @@
 #include "frmDialog.h"
 
 #include "Report.h"
+#include "ShellTexts.h"
 
 #include "pelgo/DataReadTrace.h"
 #include "pelgo/wizard/PrintablePage.h"

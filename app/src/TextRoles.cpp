@@ -1,5 +1,6 @@
-#include "ResultsLook.h"
+#include "TextRoles.h"
 
+#include "Palette.h"
 #include "Style.h"
 
 #include <QFrame>
@@ -12,7 +13,7 @@ namespace {
 struct RoleLook {
     double points;
     bool bold;
-    const char* colour;
+    QColor colour;
     bool italic = false;
 };
 
@@ -20,20 +21,20 @@ RoleLook lookOf(TextRole role)
 {
     switch (role) {
     // Headings as on the input screens.
-    case TextRole::Heading: return {12.75, true, "#1f3f77", true};
-    case TextRole::CardTitle: return {9.75, true, "#1f3f77"};
-    case TextRole::GroupTitle: return {8.25, true, "#4a5866"};
-    case TextRole::Caption: return {8.25, false, "#5b6b7a"};
-    case TextRole::Value: return {8.25, true, "#243447"};
-    case TextRole::SmallCaption: return {7.5, false, "#5b6b7a"};
-    case TextRole::SmallValue: return {7.5, true, "#243447"};
-    case TextRole::KeyValue: return {11, true, "#243447"};
-    case TextRole::Secondary: return {8.25, false, "#6b7785"};
-    case TextRole::Link: return {8.25, false, "#1f5f8b"};
-    case TextRole::Alert: return {8.25, true, "#c0392b"};
-    case TextRole::Warning: return {8.25, true, "#a4570a"};
+    case TextRole::Heading: return {12.75, true, palette::heading, true};
+    case TextRole::CardTitle: return {9.75, true, palette::heading};
+    case TextRole::GroupTitle: return {8.25, true, palette::muted};
+    case TextRole::Caption: return {8.25, false, palette::caption};
+    case TextRole::Value: return {8.25, true, palette::text};
+    case TextRole::SmallCaption: return {7.5, false, palette::caption};
+    case TextRole::SmallValue: return {7.5, true, palette::text};
+    case TextRole::KeyValue: return {11, true, palette::text};
+    case TextRole::Secondary: return {8.25, false, palette::note};
+    case TextRole::Link: return {8.25, false, palette::accent};
+    case TextRole::Alert: return {8.25, true, palette::alert};
+    case TextRole::Warning: return {8.25, true, palette::warning};
     }
-    return {8.25, false, "#243447"};
+    return {8.25, false, palette::text};
 }
 
 } // namespace
@@ -47,14 +48,14 @@ void setRole(QLabel* label, TextRole role)
     font.setItalic(look.italic);
     font.setUnderline(role == TextRole::Link);
     label->setFont(font);
-    setTextColour(label, QColor(QLatin1String(look.colour)));
+    setTextColour(label, look.colour);
     if (role == TextRole::Link)
         label->setCursor(Qt::PointingHandCursor);
 }
 
 void markWarned(QLabel* label, const QString& warning)
 {
-    setTextColour(label, QColor(QLatin1String(lookOf(TextRole::Warning).colour)));
+    setTextColour(label, palette::warning);
     label->setToolTip(warning);
 }
 
