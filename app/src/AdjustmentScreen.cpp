@@ -17,8 +17,8 @@ constexpr int kEntryWidth = 90;
 constexpr int kEntryHeight = 26;
 } // namespace
 
-AdjustmentScreen::AdjustmentScreen(frmMDI& mdi, int number, const Names& names)
-    : InputScreen(mdi, number)
+AdjustmentScreen::AdjustmentScreen(ScreenHost& host, int number, const Names& names)
+    : InputScreen(host, number)
 {
     setObjectName(QLatin1String(names.screen));
     QFrame* frame = card(body(), QStringLiteral("fraAjuste"), kCard);

@@ -41,7 +41,7 @@ public:
     void typeValue(const QString& value);
 
 protected:
-    AdjustmentScreen(frmMDI& mdi, int number, const Names& names);
+    AdjustmentScreen(ScreenHost& host, int number, const Names& names);
     ~AdjustmentScreen() override;
 
     // Creates the step class with the sizing record.

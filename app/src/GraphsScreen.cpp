@@ -45,8 +45,8 @@ QString titleControl(int step)
 
 } // namespace
 
-GraphsScreen::GraphsScreen(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number)
+GraphsScreen::GraphsScreen(ScreenHost& host, int number)
+    : WizardScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa%1").arg(number));
     addButton(QStringLiteral("imgbtVoltar"), ButtonPlace::Right, [this] { goBack(); });

@@ -19,7 +19,7 @@ public:
     const wizard::GraphScreen& graphs() const { return graphs_; }
 
 protected:
-    GraphsScreen(frmMDI& mdi, int number);
+    GraphsScreen(ScreenHost& host, int number);
 
     void fillScreen() override;
     int backTarget() const override;

@@ -26,8 +26,8 @@ int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 } // namespace
 
-InputScreen::InputScreen(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number)
+InputScreen::InputScreen(ScreenHost& host, int number)
+    : WizardScreen(host, number)
 {
     // The fields' own size: the wizard's fields are set in 8.25 points.
     QFont fieldFont = body()->font();

@@ -34,7 +34,7 @@ constexpr int rowTop(int index) { return 2460 + index * 420; }
 class InputScreen : public WizardScreen {
     Q_OBJECT
 public:
-    InputScreen(frmMDI& mdi, int number);
+    InputScreen(ScreenHost& host, int number);
 
     Binding& binding() { return *binding_; }
 

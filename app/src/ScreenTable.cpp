@@ -25,7 +25,7 @@ namespace {
 template <typename Screen>
 frmFundo::Factory make()
 {
-    return [](frmMDI& mdi, int number) -> WizardScreen* { return new Screen(mdi, number); };
+    return [](ScreenHost& host, int number) -> WizardScreen* { return new Screen(host, number); };
 }
 } // namespace
 

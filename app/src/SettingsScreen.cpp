@@ -73,8 +73,8 @@ int trimpotRowY(SettingRow row)
 
 } // namespace
 
-SettingsScreen::SettingsScreen(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number)
+SettingsScreen::SettingsScreen(ScreenHost& host, int number)
+    : WizardScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa%1").arg(number));
     addButton(QStringLiteral("imgbtVoltar"), ButtonPlace::Right, [this] { goBack(); });

@@ -29,7 +29,7 @@ public:
     const wizard::DeviceSettings& settings() const { return settings_; }
 
 protected:
-    SettingsScreen(frmMDI& mdi, int number);
+    SettingsScreen(ScreenHost& host, int number);
 
     std::int16_t iniciaStep() override;
     void fillScreen() override;

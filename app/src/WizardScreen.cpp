@@ -8,9 +8,6 @@
 #include "Style.h"
 #include "Messages.h"
 #include "ShellTexts.h"
-#include "frmFundo.h"
-#include "frmHelp.h"
-#include "frmMDI.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
@@ -63,8 +60,8 @@ protected:
 
 } // namespace
 
-WizardScreen::WizardScreen(frmMDI& mdi, int number)
-    : QWidget(mdi.screenArea()), mdi_(mdi), number_(number)
+WizardScreen::WizardScreen(ScreenHost& host, int number)
+    : QWidget(host.screenArea()), host_(host), number_(number)
 {
     resize(kScreenSize);
     hide();
@@ -112,9 +109,8 @@ WizardScreen::WizardScreen(frmMDI& mdi, int number)
 
 WizardScreen::~WizardScreen() = default;
 
-clsPelgo& WizardScreen::pelgo() const { return mdi_.pelgo(); }
-frmFundo& WizardScreen::router() const { return mdi_.router(); }
-QString WizardScreen::idioma() const { return qs(mdi_.pelgo().Idioma()); }
+clsPelgo& WizardScreen::pelgo() const { return host_.pelgo(); }
+QString WizardScreen::idioma() const { return qs(host_.pelgo().Idioma()); }
 QString WizardScreen::helpLanguage() const { return idioma(); }
 
 bool WizardScreen::load()
@@ -124,36 +120,17 @@ bool WizardScreen::load()
         inicia_ = iniciaStep();
         if (inicia_ != 0 && !codeIsNormal(inicia_)) {
             mostraMensagem(this, QStringLiteral("err: %1").arg(inicia_));
-            fallBack();
             return false;
         }
         refreshTitle();
         fillScreen();
         return true;
     } catch (const DataError& error) {
-        mostraMensagem(this, dataErrorText(error, mdi_.textLanguage()));
+        mostraMensagem(this, dataErrorText(error, host_.textLanguage()));
     } catch (const std::exception& error) {
         mostraMensagem(this, QString::fromUtf8(error.what()));
     }
-    fallBack();
     return false;
-}
-
-void WizardScreen::fallBack()
-{
-    const int previous = fallBackTarget();
-    if (previous == kNoScreen)
-        return;
-    if (WizardScreen* shown = router().screen(previous)) {
-        if (growsOnFallBack())
-            ExpandeFormulario(shown, 25, 1);
-        shown->move(0, 0);
-        shown->show();
-        shown->raise();
-        return;
-    }
-    router().setNextForm(static_cast<std::int16_t>(previous));
-    router().show();
 }
 
 void WizardScreen::refreshTitle()
@@ -306,21 +283,19 @@ void WizardScreen::goBack() { leaveUnloaded(backTarget()); }
 void WizardScreen::leaveHidden(int next)
 {
     hide();
-    router().setNextForm(static_cast<std::int16_t>(next));
-    router().show();
+    host_.open(next);
 }
 
 void WizardScreen::leaveUnloaded(int next)
 {
-    router().unload(this);
-    router().setNextForm(static_cast<std::int16_t>(next));
-    router().show();
+    host_.unload(this);
+    host_.open(next);
 }
 
 void WizardScreen::showHelp()
 {
     const QString page = QStringLiteral("Ajuda_%1_%2.htm").arg(helpPage(), helpLanguage());
-    mdi_.help().showPage(installedFile(QStringLiteral("help"), page));
+    host_.showHelp(installedFile(QStringLiteral("help"), page));
 }
 
 void WizardScreen::guarded(const std::function<void()>& action)
@@ -328,7 +303,7 @@ void WizardScreen::guarded(const std::function<void()>& action)
     try {
         action();
     } catch (const DataError& error) {
-        mostraMensagem(this, dataErrorText(error, mdi_.textLanguage()));
+        mostraMensagem(this, dataErrorText(error, host_.textLanguage()));
     } catch (const std::exception& error) {
         mostraMensagem(this, QString::fromUtf8(error.what()));
     }

@@ -9,14 +9,16 @@
 //   - the button frame frabotao with image buttons loading their pictures
 //     from Imagens/ (addButton, addStandardButtons),
 //   - the load life: iniciaStep() (the step class's Inicia), "err: " + code
-//     and fall-back to the previous screen on a nonzero code, then
-//     fillScreen(); a pelgo::DataError anywhere becomes a message naming the
-//     file and element instead of a crash,
+//     on a nonzero code (the router then falls back to the screen that
+//     fallBackTarget() names), then fillScreen(); a pelgo::DataError anywhere
+//     becomes a message naming the file and element instead of a crash,
 //   - forward (validate, store, hide, route on), back (unload, route back) and
 //     help (the screen's help page in the help window).
-// A screen overrides only the hooks it needs and adds its own controls.
+// A screen overrides only the hooks it needs and adds its own controls; it
+// reaches the window around it only through its ScreenHost.
 
 #include "PagePictures.h"
+#include "ScreenHost.h"
 
 #include <QWidget>
 
@@ -36,8 +38,6 @@ class clsPelgo;
 namespace pelgo::app {
 
 class ImageButton;
-class frmFundo;
-class frmMDI;
 
 class WizardScreen : public QWidget {
     Q_OBJECT
@@ -45,7 +45,7 @@ public:
     static constexpr QSize kScreenSize = kPageSize;
     static constexpr int kNoScreen = -100;      // fallBackTarget(): reopen nothing
 
-    WizardScreen(frmMDI& mdi, int number);
+    WizardScreen(ScreenHost& host, int number);
     ~WizardScreen() override;
 
     int number() const { return number_; }
@@ -53,8 +53,13 @@ public:
     std::int16_t Inicia() const { return inicia_; }
 
     // Runs the load life; false when the screen could not start and must be
-    // unloaded (the user has been told and the fall-back screen requested).
+    // unloaded (the user has been told).
     bool load();
+
+    // The screen shown again when this one cannot start.
+    virtual int fallBackTarget() const { return number_ <= 1 ? kNoScreen : number_ - 1; }
+    // Steps 4 and 5 show that screen growing from its centre.
+    virtual bool growsOnFallBack() const { return false; }
 
     // Called by the router each time it opens the screen (the report learns
     // the number it was opened as).
@@ -71,10 +76,6 @@ protected:
     virtual bool codeIsNormal(std::int16_t code) const { return code == 0; }
     // Captions, pictures, lists and defaults, after a successful Inicia.
     virtual void fillScreen() {}
-    // The screen shown again when this one cannot start.
-    virtual int fallBackTarget() const { return number_ <= 1 ? kNoScreen : number_ - 1; }
-    // Steps 4 and 5 show that screen growing from its centre.
-    virtual bool growsOnFallBack() const { return false; }
     // Forward: checks the fields in order (false after the first message),
     // then writes them into the sizing record.
     virtual bool validate() { return true; }
@@ -88,9 +89,8 @@ protected:
     virtual QString helpLanguage() const;
 
     // ---- what the base gives ----
-    frmMDI& mdi() const { return mdi_; }
+    ScreenHost& host() const { return host_; }
     clsPelgo& pelgo() const;
-    frmFundo& router() const;
     QString idioma() const; // the record's language
 
     // The area for the screen's own controls, below the header.
@@ -134,9 +134,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void fallBack();
-
-    frmMDI& mdi_;
+    ScreenHost& host_;
     int number_;
     std::int16_t inicia_ = 0;
 

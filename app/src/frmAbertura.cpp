@@ -31,8 +31,8 @@ QString plainLines(const std::string& text)
 
 } // namespace
 
-frmAbertura::frmAbertura(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number),
+frmAbertura::frmAbertura(ScreenHost& host, int number)
+    : WizardScreen(host, number),
       abertura_(std::make_unique<clsAbertura>()),
       rtfFinalidade_(textBox(body(), "rtfFinalidade", QRect(0, 4, 678, 70))),
       rtbVantagens_(textBox(body(), "rtbVantagens", QRect(0, 84, 678, 180))),

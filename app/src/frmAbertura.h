@@ -18,7 +18,7 @@ namespace pelgo::app {
 class frmAbertura : public WizardScreen {
     Q_OBJECT
 public:
-    frmAbertura(frmMDI& mdi, int number);
+    frmAbertura(ScreenHost& host, int number);
     ~frmAbertura() override;
 
 protected:

@@ -4,8 +4,8 @@
 
 namespace pelgo::app {
 
-frmEtapa1::frmEtapa1(frmMDI& mdi, int number)
-    : StepScreen(mdi, number)
+frmEtapa1::frmEtapa1(ScreenHost& host, int number)
+    : StepScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa1"));
     addHeading(QStringLiteral("lblTDadosdoMotor"), 840, 1920, 8000);

@@ -12,7 +12,7 @@ namespace pelgo::app {
 class frmEtapa1 : public StepScreen<wizard::Etapa1> {
     Q_OBJECT
 public:
-    frmEtapa1(frmMDI& mdi, int number);
+    frmEtapa1(ScreenHost& host, int number);
 
 protected:
     void bind() override;

@@ -9,7 +9,7 @@ namespace pelgo::app {
 class frmEtapa10 : public SettingsScreen {
     Q_OBJECT
 public:
-    frmEtapa10(frmMDI& mdi, int number) : SettingsScreen(mdi, number) {}
+    frmEtapa10(ScreenHost& host, int number) : SettingsScreen(host, number) {}
 };
 
 } // namespace pelgo::app

@@ -9,7 +9,7 @@ namespace pelgo::app {
 class frmEtapa11 : public GraphsScreen {
     Q_OBJECT
 public:
-    frmEtapa11(frmMDI& mdi, int number) : GraphsScreen(mdi, number) {}
+    frmEtapa11(ScreenHost& host, int number) : GraphsScreen(host, number) {}
 };
 
 } // namespace pelgo::app

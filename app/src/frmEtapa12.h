@@ -9,7 +9,7 @@ namespace pelgo::app {
 class frmEtapa12 : public GraphsScreen {
     Q_OBJECT
 public:
-    frmEtapa12(frmMDI& mdi, int number) : GraphsScreen(mdi, number) {}
+    frmEtapa12(ScreenHost& host, int number) : GraphsScreen(host, number) {}
 };
 
 } // namespace pelgo::app

@@ -9,7 +9,7 @@ namespace pelgo::app {
 class frmEtapa13 : public GraphsScreen {
     Q_OBJECT
 public:
-    frmEtapa13(frmMDI& mdi, int number) : GraphsScreen(mdi, number) {}
+    frmEtapa13(ScreenHost& host, int number) : GraphsScreen(host, number) {}
 };
 
 } // namespace pelgo::app

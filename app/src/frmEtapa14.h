@@ -9,7 +9,7 @@ namespace pelgo::app {
 class frmEtapa14 : public GraphsScreen {
     Q_OBJECT
 public:
-    frmEtapa14(frmMDI& mdi, int number) : GraphsScreen(mdi, number) {}
+    frmEtapa14(ScreenHost& host, int number) : GraphsScreen(host, number) {}
 };
 
 } // namespace pelgo::app

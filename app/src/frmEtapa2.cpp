@@ -7,8 +7,8 @@ constexpr int kFieldWidth = 1500;
 constexpr int kUnitLeft = kFieldLeft + kFieldWidth + 90;
 } // namespace
 
-frmEtapa2::frmEtapa2(frmMDI& mdi, int number)
-    : StepScreen(mdi, number)
+frmEtapa2::frmEtapa2(ScreenHost& host, int number)
+    : StepScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa2"));
     addHeading(QStringLiteral("lblTDadosdoMotor"), 840, 1920, 8000);

@@ -12,7 +12,7 @@ namespace pelgo::app {
 class frmEtapa2 : public StepScreen<wizard::Etapa2> {
     Q_OBJECT
 public:
-    frmEtapa2(frmMDI& mdi, int number);
+    frmEtapa2(ScreenHost& host, int number);
 
 protected:
     void bind() override;

@@ -23,8 +23,8 @@ constexpr int kCellWidth = 690;
 constexpr int kGridCaptionWidth = kGridLeft - 480 - 60;
 } // namespace
 
-frmEtapa3::frmEtapa3(frmMDI& mdi, int number)
-    : StepScreen(mdi, number)
+frmEtapa3::frmEtapa3(ScreenHost& host, int number)
+    : StepScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa3"));
     addHeading(QStringLiteral("lblTDadosdoMotor"), 840, 1920, 9600);

@@ -17,7 +17,7 @@ class PictureBox;
 class frmEtapa3 : public StepScreen<wizard::Etapa3> {
     Q_OBJECT
 public:
-    frmEtapa3(frmMDI& mdi, int number);
+    frmEtapa3(ScreenHost& host, int number);
 
 protected:
     void bind() override;

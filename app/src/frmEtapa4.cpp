@@ -16,8 +16,8 @@ constexpr int kPointStep = 570;
 constexpr int kPointWidth = 555;
 } // namespace
 
-frmEtapa4::frmEtapa4(frmMDI& mdi, int number)
-    : StepScreen(mdi, number)
+frmEtapa4::frmEtapa4(ScreenHost& host, int number)
+    : StepScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa4"));
     addHeading(QStringLiteral("lblTDadosAplicacao"), 840, 1920, 6255);

@@ -17,7 +17,7 @@ class PictureBox;
 class frmEtapa4 : public StepScreen<wizard::Etapa4> {
     Q_OBJECT
 public:
-    frmEtapa4(frmMDI& mdi, int number);
+    frmEtapa4(ScreenHost& host, int number);
 
 protected:
     void bind() override;

@@ -9,8 +9,8 @@ constexpr int kUnitLeft = kListLeft + kShortList + 60;
 constexpr int kCaptionWidth = kListLeft - 480 - 120;
 } // namespace
 
-frmEtapa5::frmEtapa5(frmMDI& mdi, int number)
-    : StepScreen(mdi, number)
+frmEtapa5::frmEtapa5(ScreenHost& host, int number)
+    : StepScreen(host, number)
 {
     setObjectName(QStringLiteral("frmEtapa5"));
     addHeading(QStringLiteral("lblDadosGerais"), 840, 1920, 8000);

@@ -13,7 +13,7 @@ namespace pelgo::app {
 class frmEtapa5 : public StepScreen<wizard::Etapa5> {
     Q_OBJECT
 public:
-    frmEtapa5(frmMDI& mdi, int number);
+    frmEtapa5(ScreenHost& host, int number);
 
 protected:
     void bind() override;

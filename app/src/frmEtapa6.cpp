@@ -5,7 +5,6 @@
 #include "TextRoles.h"
 #include "frmCalculoEconomia.h"
 #include "frmDialog.h"
-#include "frmFundo.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -49,8 +48,8 @@ QString dashed(const std::string& caption)
 
 } // namespace
 
-frmEtapa6::frmEtapa6(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number),
+frmEtapa6::frmEtapa6(ScreenHost& host, int number)
+    : WizardScreen(host, number),
       lblResultado_(roleLabel(body(), QStringLiteral("lblResultado"), TextRole::Heading)),
       lblData_(roleLabel(body(), QStringLiteral("lblData"), TextRole::Secondary)),
       lblAvisos_(new LinkLabel(body()))
@@ -326,7 +325,7 @@ void frmEtapa6::startAgain()
 {
     const int target = wizard::Etapa6::startAgain(pelgo());
     for (int step = 1; step <= 5; ++step)
-        router().unload(step);
+        host().unload(step);
     leaveUnloaded(target);
 }
 

@@ -32,7 +32,7 @@ class LinkLabel;
 class frmEtapa6 : public WizardScreen {
     Q_OBJECT
 public:
-    frmEtapa6(frmMDI& mdi, int number);
+    frmEtapa6(ScreenHost& host, int number);
     ~frmEtapa6() override;
 
     // Fills the two result sections: models, settings, tool tips, and which

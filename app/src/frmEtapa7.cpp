@@ -4,8 +4,8 @@
 
 namespace pelgo::app {
 
-frmEtapa7::frmEtapa7(frmMDI& mdi, int number)
-    : AdjustmentScreen(mdi, number, {"frmEtapa7", "lblPartidaRampaTencao", "lblTPedestalMinimo", "lblPedestalMinimo", "lblTNovoPedestal", "txtNovoPedestalTensao"})
+frmEtapa7::frmEtapa7(ScreenHost& host, int number)
+    : AdjustmentScreen(host, number, {"frmEtapa7", "lblPartidaRampaTencao", "lblTPedestalMinimo", "lblPedestalMinimo", "lblTNovoPedestal", "txtNovoPedestalTensao"})
 {
 }
 

@@ -13,7 +13,7 @@ namespace pelgo::app {
 class frmEtapa7 : public AdjustmentScreen {
     Q_OBJECT
 public:
-    frmEtapa7(frmMDI& mdi, int number);
+    frmEtapa7(ScreenHost& host, int number);
 
 protected:
     std::unique_ptr<wizard::AdjustmentStep> createStep() override;

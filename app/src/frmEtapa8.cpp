@@ -4,8 +4,8 @@
 
 namespace pelgo::app {
 
-frmEtapa8::frmEtapa8(frmMDI& mdi, int number)
-    : AdjustmentScreen(mdi, number, {"frmEtapa8", "lblPartidaLimitacaoCorrente", "lblTCorrenteMinima", "lblLimitacaoCorrenteMinima", "lblTNovaLimitacaoCorrente", "txtNovaLimitacaoCorrente"})
+frmEtapa8::frmEtapa8(ScreenHost& host, int number)
+    : AdjustmentScreen(host, number, {"frmEtapa8", "lblPartidaLimitacaoCorrente", "lblTCorrenteMinima", "lblLimitacaoCorrenteMinima", "lblTNovaLimitacaoCorrente", "txtNovaLimitacaoCorrente"})
 {
 }
 

@@ -13,7 +13,7 @@ namespace pelgo::app {
 class frmEtapa8 : public AdjustmentScreen {
     Q_OBJECT
 public:
-    frmEtapa8(frmMDI& mdi, int number);
+    frmEtapa8(ScreenHost& host, int number);
 
 protected:
     std::unique_ptr<wizard::AdjustmentStep> createStep() override;

@@ -10,7 +10,7 @@ namespace pelgo::app {
 class frmEtapa9 : public SettingsScreen {
     Q_OBJECT
 public:
-    frmEtapa9(frmMDI& mdi, int number) : SettingsScreen(mdi, number) {}
+    frmEtapa9(ScreenHost& host, int number) : SettingsScreen(host, number) {}
 };
 
 } // namespace pelgo::app

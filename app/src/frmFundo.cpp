@@ -1,7 +1,6 @@
 #include "frmFundo.h"
 
 #include "WizardScreen.h"
-#include "frmMDI.h"
 
 #include <QThread>
 
@@ -12,8 +11,8 @@ constexpr int kResultsStep = 6;
 constexpr int kFirstStep = 1;
 } // namespace
 
-frmFundo::frmFundo(frmMDI& mdi)
-    : QObject(&mdi), mdi_(mdi)
+frmFundo::frmFundo(ScreenHost& host, QObject* parent)
+    : QObject(parent), host_(host)
 {
     setObjectName(QStringLiteral("frmFundo"));
 }
@@ -72,11 +71,12 @@ void frmFundo::route()
 
     WizardScreen* target = screen(number);
     if (!target) {
-        target = factory->second(mdi_, number);
+        target = factory->second(host_, number);
         if (!target)
             return;
         loaded_[slotOf(number)] = target;
         if (!target->load()) {
+            fallBack(*target);
             unload(target);
             return;
         }
@@ -94,6 +94,23 @@ void frmFundo::route()
     target->show();
     target->raise();
     emit opened(number);
+}
+
+void frmFundo::fallBack(const WizardScreen& failed)
+{
+    const int previous = failed.fallBackTarget();
+    if (previous == WizardScreen::kNoScreen)
+        return;
+    if (WizardScreen* shown = screen(previous)) {
+        if (failed.growsOnFallBack())
+            ExpandeFormulario(shown, 25, 1);
+        shown->move(0, 0);
+        shown->show();
+        shown->raise();
+        return;
+    }
+    setNextForm(static_cast<std::int16_t>(previous));
+    show();
 }
 
 void ExpandeFormulario(QWidget* form, int steps, int milliseconds)

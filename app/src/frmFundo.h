@@ -4,6 +4,8 @@
 // and calls show(); the router opens that screen once the current event
 // handler has returned. Loaded screens are kept by number: a hidden screen
 // reappears with its entries, an unloaded one is created and loaded afresh.
+// A screen that cannot start is unloaded and the screen it names to fall back
+// to is shown again.
 
 #include <QObject>
 #include <QPointer>
@@ -14,15 +16,16 @@
 
 namespace pelgo::app {
 
-class frmMDI;
+class ScreenHost;
 class WizardScreen;
 
 class frmFundo : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<WizardScreen*(frmMDI&, int number)>;
+    using Factory = std::function<WizardScreen*(ScreenHost&, int number)>;
 
-    explicit frmFundo(frmMDI& mdi);
+    // The screens are created in host; the router belongs to parent.
+    frmFundo(ScreenHost& host, QObject* parent);
 
     std::int16_t NextForm() const { return nextForm_; }
     void setNextForm(std::int16_t number) { nextForm_ = number; }
@@ -48,8 +51,10 @@ signals:
 
 private:
     static int slotOf(int number);
+    // Shows again the screen a screen that could not start names.
+    void fallBack(const WizardScreen& failed);
 
-    frmMDI& mdi_;
+    ScreenHost& host_;
     std::int16_t nextForm_ = -1;
     std::map<int, Factory> factories_;
     std::map<int, QPointer<WizardScreen>> loaded_;

@@ -27,8 +27,8 @@ QString pageFile() { return QString::fromStdString(wizard::printablePagePath().s
 
 } // namespace
 
-frmImpressaoPelgo::frmImpressaoPelgo(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number),
+frmImpressaoPelgo::frmImpressaoPelgo(ScreenHost& host, int number)
+    : WizardScreen(host, number),
       FormChamador_(static_cast<std::int16_t>(wizard::route(number).reportCaller))
 {
     setObjectName(QStringLiteral("frmImpressaoPelgo"));

@@ -22,7 +22,7 @@ class BrowserView;
 class frmImpressaoPelgo : public WizardScreen {
     Q_OBJECT
 public:
-    frmImpressaoPelgo(frmMDI& mdi, int number);
+    frmImpressaoPelgo(ScreenHost& host, int number);
     ~frmImpressaoPelgo() override;
 
     // The screen that asked for the report: 6, 9 or 10.

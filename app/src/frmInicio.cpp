@@ -4,7 +4,6 @@
 #include "ImageButton.h"
 #include "Messages.h"
 #include "ShellTexts.h"
-#include "frmMDI.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsInicio.h"
@@ -31,8 +30,8 @@ QLabel* prompt(QWidget* parent, const char* name, const char* text)
 
 } // namespace
 
-frmInicio::frmInicio(frmMDI& mdi, int number)
-    : WizardScreen(mdi, number), inicio_(std::make_unique<clsInicio>())
+frmInicio::frmInicio(ScreenHost& host, int number)
+    : WizardScreen(host, number), inicio_(std::make_unique<clsInicio>())
 {
     setObjectName(QStringLiteral("frmInicio"));
 
@@ -105,7 +104,7 @@ QString frmInicio::languageCode() const
 void frmInicio::languageChosen(int index)
 {
     const std::string code = inicio_->GetCDIdiomaDispByIndex(static_cast<std::int16_t>(index));
-    mdi().setTitleLanguage(qs(code));
+    host().setTitleLanguage(qs(code));
     refreshTitle();
 
     clsPelgo_Geral catalogue;

@@ -17,7 +17,7 @@ namespace pelgo::app {
 class frmInicio : public WizardScreen {
     Q_OBJECT
 public:
-    frmInicio(frmMDI& mdi, int number);
+    frmInicio(ScreenHost& host, int number);
     ~frmInicio() override;
 
     QComboBox* idiomas() const { return cboIdioma_; }

@@ -38,7 +38,7 @@ protected:
 
 frmMDI::frmMDI()
     : pelgo_(std::make_unique<clsPelgo>()),
-      router_(new frmFundo(*this)),
+      router_(new frmFundo(*this, this)),
       document_(new SizingDocument(*this)),
       screenArea_(new ScreenArea(this))
 {
@@ -96,6 +96,27 @@ void frmMDI::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void frmMDI::showHelp(const QString& pageFile)
+{
+    help().showPage(pageFile);
+}
+
+void frmMDI::open(int number)
+{
+    router_->setNextForm(static_cast<std::int16_t>(number));
+    router_->show();
+}
+
+void frmMDI::unload(int number)
+{
+    router_->unload(number);
+}
+
+void frmMDI::unload(WizardScreen* screen)
+{
+    router_->unload(screen);
 }
 
 frmHelp& frmMDI::help()

@@ -2,7 +2,9 @@
 
 // The main window: hosts one wizard screen at a time at its top-left corner
 // under the File menu, and owns the one sizing record for the whole run and
-// the sizing file it is saved in.
+// the sizing file it is saved in. It is the screens' host.
+
+#include "ScreenHost.h"
 
 #include <QMainWindow>
 
@@ -18,7 +20,7 @@ class frmFundo;
 class frmHelp;
 class SizingDocument;
 
-class frmMDI : public QMainWindow {
+class frmMDI : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:
     frmMDI();
@@ -27,19 +29,23 @@ public:
     // Loads the product title in "POR" and opens the language screen.
     void start();
 
-    clsPelgo& pelgo() { return *pelgo_; }
     frmFundo& router() { return *router_; }
     SizingDocument& document() { return *document_; }
     frmHelp& help(); // created on first use
     bool hasHelp() const { return help_ != nullptr; }
-    QWidget* screenArea() const { return screenArea_; }
 
-    // Loads the title of a language into the record and the caption.
-    void setTitleLanguage(const QString& code);
-    QString titleLanguage() const { return titleLanguage_; }
+    // ---- ScreenHost ----
+    clsPelgo& pelgo() override { return *pelgo_; }
+    QWidget* screenArea() const override { return screenArea_; }
     // The language of the shell's own texts: the chosen language once there
     // is one, else the language of the title.
-    QString textLanguage() const;
+    QString textLanguage() const override;
+    // Loads the title of a language into the record and the caption.
+    void setTitleLanguage(const QString& code) override;
+    void showHelp(const QString& pageFile) override;
+    void open(int number) override;
+    void unload(int number) override;
+    void unload(WizardScreen* screen) override;
 
 protected:
     // Unsaved changes are asked about before the window closes.

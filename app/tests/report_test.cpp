@@ -39,7 +39,7 @@ namespace {
 // A parameter screen: writes its own page at load, as the settings screens do.
 class ParametersStub : public WizardScreen {
 public:
-    ParametersStub(frmMDI& mdi, int number, int& loads)
+    ParametersStub(ScreenHost& mdi, int number, int& loads)
         : WizardScreen(mdi, number), loads_(loads)
     {
     }
@@ -133,7 +133,7 @@ private slots:
         mdi->pelgo() = sizedPump();
         parameterLoads = 0;
         for (int number : {9, 10})
-            router().registerScreen(number, [this](frmMDI& owner, int n) -> WizardScreen* {
+            router().registerScreen(number, [this](ScreenHost& owner, int n) -> WizardScreen* {
                 return new ParametersStub(owner, n, parameterLoads);
             });
     }

@@ -23,7 +23,7 @@ namespace {
 // A step screen with one field; its start can fail with a code or a data error.
 class StepStub : public WizardScreen {
 public:
-    StepStub(frmMDI& mdi, int number, std::int16_t code, bool dataError)
+    StepStub(ScreenHost& mdi, int number, std::int16_t code, bool dataError)
         : WizardScreen(mdi, number), code_(code), dataError_(dataError)
     {
         setObjectName(QStringLiteral("frmEtapa%1").arg(number));
@@ -83,7 +83,7 @@ private slots:
         mdi = std::make_unique<frmMDI>();
         mdi->show();
         for (int number = 1; number <= 6; ++number) {
-            router().registerScreen(number, [this](frmMDI& owner, int n) -> WizardScreen* {
+            router().registerScreen(number, [this](ScreenHost& owner, int n) -> WizardScreen* {
                 ++loads[n];
                 return new StepStub(owner, n, plans[n].code, plans[n].dataError);
             });

@@ -52,7 +52,7 @@ namespace {
 // A step screen as later steps build it: captions, a field, the message area.
 class SampleStep : public WizardScreen {
 public:
-    SampleStep(frmMDI& mdi, int number)
+    SampleStep(ScreenHost& mdi, int number)
         : WizardScreen(mdi, number)
     {
         addStandardButtons(true, true, true);
@@ -130,7 +130,7 @@ private slots:
         settle();
         save(&mdi, QStringLiteral("05_step1_from_opening"));
 
-        mdi.router().registerScreen(2, [](frmMDI& owner, int n) -> WizardScreen* { return new SampleStep(owner, n); });
+        mdi.router().registerScreen(2, [](ScreenHost& owner, int n) -> WizardScreen* { return new SampleStep(owner, n); });
         mdi.router().screen(1)->hide();
         mdi.router().setNextForm(2);
         mdi.router().route();

@@ -54,7 +54,7 @@ int pixelsOf(const QImage& image, bool red)
 // the voltage-ramp model's family, and it stays hidden while a later screen shows.
 class ResultsStandIn : public WizardScreen {
 public:
-    ResultsStandIn(frmMDI& mdi, int number)
+    ResultsStandIn(ScreenHost& mdi, int number)
         : WizardScreen(mdi, number)
     {
         addButton(QStringLiteral("imgbtParametrizacao"), ButtonPlace::Right, [this] {
@@ -210,7 +210,7 @@ private slots:
     void fromTheResultsToTheSettingsAndGraphsAndBack()
     {
         int resultsLoads = 0;
-        router().registerScreen(6, [&resultsLoads](frmMDI& owner, int n) -> WizardScreen* {
+        router().registerScreen(6, [&resultsLoads](ScreenHost& owner, int n) -> WizardScreen* {
             ++resultsLoads;
             return new ResultsStandIn(owner, n);
         });

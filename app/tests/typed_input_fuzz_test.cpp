@@ -327,7 +327,7 @@ class TypedInputFuzzTest : public QObject {
             // The next screen is never opened: an accepted forward leaves the
             // record written and the screen hidden (or, for 7 and 8, gone).
             const int next = tested.number <= 5 ? tested.number + 1 : 6;
-            mdi.router().registerScreen(next, [](frmMDI&, int) -> WizardScreen* { return nullptr; });
+            mdi.router().registerScreen(next, [](ScreenHost&, int) -> WizardScreen* { return nullptr; });
             test::MessageRecorder boxes_shown;
             // What the boxes show when the screen opens on the record.
             std::vector<std::pair<QString, QString>> originals;
