@@ -62,7 +62,7 @@ bool GraphsScreen::startingGraphs() const
 
 int GraphsScreen::backTarget() const
 {
-    return startingGraphs() ? wizard::screens::Results : number() - 2;
+    return graphs_.backScreen;
 }
 
 PictureBox* GraphsScreen::pictureBox(const std::string& control)

@@ -19,39 +19,48 @@
 #include "frmImpressaoPelgo.h"
 #include "frmInicio.h"
 
+#include "pelgo/wizard/Router.h"
+
 namespace pelgo::app {
 
 namespace {
+
 template <typename Screen>
 frmFundo::Factory make()
 {
     return [](ScreenHost& host, int number) -> WizardScreen* { return new Screen(host, number); };
 }
+
+// The screen of each kind the router's table names. The report is one screen
+// that knows where it was opened from.
+frmFundo::Factory factoryOf(const wizard::RouteTarget& target)
+{
+    static const frmFundo::Factory steps[] = {
+        make<frmEtapa1>(),  make<frmEtapa2>(),  make<frmEtapa3>(),  make<frmEtapa4>(),  make<frmEtapa5>(),
+        make<frmEtapa6>(),  make<frmEtapa7>(),  make<frmEtapa8>(),  make<frmEtapa9>(),  make<frmEtapa10>(),
+        make<frmEtapa11>(), make<frmEtapa12>(), make<frmEtapa13>(), make<frmEtapa14>(),
+    };
+    switch (target.kind) {
+    case wizard::ScreenKind::Language:
+        return make<frmInicio>();
+    case wizard::ScreenKind::Opening:
+        return make<frmAbertura>();
+    case wizard::ScreenKind::Step:
+        return steps[target.step - 1];
+    case wizard::ScreenKind::Report:
+        return make<frmImpressaoPelgo>();
+    case wizard::ScreenKind::None:
+        break;
+    }
+    return {};
+}
+
 } // namespace
 
 void registerScreens(frmFundo& router)
 {
-    router.registerScreen(-1, make<frmInicio>());
-    router.registerScreen(0, make<frmAbertura>());
-    router.registerScreen(1, make<frmEtapa1>());
-    router.registerScreen(2, make<frmEtapa2>());
-    router.registerScreen(3, make<frmEtapa3>());
-    router.registerScreen(4, make<frmEtapa4>());
-    router.registerScreen(5, make<frmEtapa5>());
-    router.registerScreen(6, make<frmEtapa6>());
-    router.registerScreen(7, make<frmEtapa7>());
-    router.registerScreen(8, make<frmEtapa8>());
-    router.registerScreen(9, make<frmEtapa9>());
-    router.registerScreen(10, make<frmEtapa10>());
-    router.registerScreen(11, make<frmEtapa11>());
-    router.registerScreen(12, make<frmEtapa12>());
-    router.registerScreen(13, make<frmEtapa13>());
-    router.registerScreen(14, make<frmEtapa14>());
-    // The report is one screen that knows where it was opened from: 15, 16, 17
-    // return to steps 6, 9 and 10.
-    router.registerScreen(15, make<frmImpressaoPelgo>());
-    router.registerScreen(16, make<frmImpressaoPelgo>());
-    router.registerScreen(17, make<frmImpressaoPelgo>());
+    for (const int number : wizard::screens::all)
+        router.registerScreen(number, factoryOf(wizard::route(number)));
 }
 
 } // namespace pelgo::app

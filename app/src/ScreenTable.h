@@ -4,8 +4,8 @@ namespace pelgo::app {
 
 class frmFundo;
 
-// Tells the router which screen each router number opens. A new screen is one
-// line in ScreenTable.cpp.
+// Tells the router which screen each router number opens: the router's table
+// (pelgo::wizard::route) names the kind of screen, this file its class.
 void registerScreens(frmFundo& router);
 
 } // namespace pelgo::app

@@ -14,6 +14,7 @@
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Product.h"
+#include "pelgo/wizard/Router.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -36,11 +37,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kFirstInputStep = 1;
-constexpr int kLastInputStep = 5;
-constexpr int kResultsStep = 6;
-constexpr int kOwnPedestalStep = 7;
-constexpr int kOwnCurrentLimitStep = 8;
+namespace screens = wizard::screens;
+
 constexpr int kRecentFiles = 8;
 const QString kRecentKey = QStringLiteral("files/recent");
 
@@ -165,7 +163,7 @@ SizingDocument::SizingDocument(frmMDI& mdi)
 {
     setObjectName(QStringLiteral("sizingDocument"));
     connect(&mdi.router(), &frmFundo::opened, this, [this](int number) {
-        if (number == kResultsStep)
+        if (number == screens::Results)
             stoppedAtStep_ = false;
     });
 }
@@ -310,7 +308,7 @@ bool SizingDocument::isModified() const
     // A sizing opened but stopped at a step, or one partly entered.
     if (index_ >= 0)
         return true;
-    for (int number = kFirstInputStep + 1; number <= kLastInputStep; ++number)
+    for (int number = screens::FirstInput + 1; number <= screens::LastInput; ++number)
         if (mdi_.router().screen(number))
             return true;
     return false;
@@ -318,7 +316,7 @@ bool SizingDocument::isModified() const
 
 bool SizingDocument::sizingStarted() const
 {
-    for (int number = kFirstInputStep; number <= kLastInputStep; ++number)
+    for (int number = screens::FirstInput; number <= screens::LastInput; ++number)
         if (mdi_.router().screen(number))
             return true;
     return false;
@@ -358,8 +356,7 @@ bool SizingDocument::confirmLeave()
 
 void SizingDocument::resetWizard()
 {
-    for (int number = -1; number <= 17; ++number)
-        mdi_.router().unload(number);
+    mdi_.router().unloadAll();
 }
 
 bool SizingDocument::newSizing()
@@ -515,10 +512,10 @@ bool SizingDocument::enterCase(const json& sizingCase, const clsPelgo& started)
     mdi_.pelgo() = record;
     mdi_.setTitleLanguage(qs(record.Idioma()));
 
-    int next = kFirstInputStep;
-    while (next >= kFirstInputStep && next <= kLastInputStep)
+    int next = screens::FirstInput;
+    while (next >= screens::FirstInput && next <= screens::LastInput)
         next = enterStep(*this, mdi_, next, sizingCase);
-    const bool complete = next > kLastInputStep;
+    const bool complete = next > screens::LastInput;
     if (complete) {
         mdi_.router().setNextForm(static_cast<std::int16_t>(next));
         mdi_.router().route();
@@ -530,7 +527,7 @@ bool SizingDocument::enterCase(const json& sizingCase, const clsPelgo& started)
     else
         savedCase_.reset();
     retranslate();
-    return applied && mdi_.router().screen(kResultsStep);
+    return applied && mdi_.router().screen(screens::Results);
 }
 
 bool SizingDocument::enterOwnSettings(const json& sizingCase)
@@ -543,13 +540,13 @@ bool SizingDocument::enterOwnSettings(const json& sizingCase)
         const char* button;
         int step;
     };
-    const OwnSetting settings[] = {{size::kOwnPedestal, "imgbtRed(0)", kOwnPedestalStep},
-                                   {size::kOwnCurrentLimit, "imgbtRed(1)", kOwnCurrentLimitStep}};
+    const OwnSetting settings[] = {{size::kOwnPedestal, "imgbtRed(0)", screens::NewPedestal},
+                                   {size::kOwnCurrentLimit, "imgbtRed(1)", screens::NewCurrentLimit}};
     for (const auto& [key, button, number] : settings) {
         const auto own = size::ownSetting(sizingCase, key);
         if (!own)
             continue;
-        WizardScreen* results = mdi_.router().screen(kResultsStep);
+        WizardScreen* results = mdi_.router().screen(screens::Results);
         auto* newSetting = results ? results->findChild<QAbstractButton*>(QLatin1String(button)) : nullptr;
         if (!newSetting)
             return false;

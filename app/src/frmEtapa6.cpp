@@ -9,6 +9,7 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/Router.h"
 #include "pelgo/wizard/Warnings.h"
 
 #include <QFrame>
@@ -324,7 +325,7 @@ void frmEtapa6::back()
 void frmEtapa6::startAgain()
 {
     const int target = wizard::Etapa6::startAgain(pelgo());
-    for (int step = 1; step <= 5; ++step)
+    for (int step = wizard::screens::FirstInput; step <= wizard::screens::LastInput; ++step)
         host().unload(step);
     leaveUnloaded(target);
 }

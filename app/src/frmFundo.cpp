@@ -2,14 +2,13 @@
 
 #include "WizardScreen.h"
 
+#include "pelgo/wizard/Router.h"
+
 #include <QThread>
 
 namespace pelgo::app {
 
-namespace {
-constexpr int kResultsStep = 6;
-constexpr int kFirstStep = 1;
-} // namespace
+namespace screens = wizard::screens;
 
 frmFundo::frmFundo(ScreenHost& host, QObject* parent)
     : QObject(parent), host_(host)
@@ -19,7 +18,8 @@ frmFundo::frmFundo(ScreenHost& host, QObject* parent)
 
 int frmFundo::slotOf(int number)
 {
-    return number >= 15 && number <= 17 ? 15 : number;
+    // The report is one screen, whichever caller it was opened for.
+    return wizard::route(number).kind == wizard::ScreenKind::Report ? screens::ReportFromResults : number;
 }
 
 void frmFundo::show()
@@ -32,20 +32,29 @@ void frmFundo::registerScreen(int number, Factory factory)
     factories_[number] = std::move(factory);
 }
 
-bool frmFundo::hasScreen(int number) const
-{
-    return factories_.count(number) != 0;
-}
-
 WizardScreen* frmFundo::screen(int number) const
 {
     const auto found = loaded_.find(slotOf(number));
     return found == loaded_.end() ? nullptr : found->second.data();
 }
 
+WizardScreen* frmFundo::shown() const
+{
+    for (const auto& [slot, loaded] : loaded_)
+        if (loaded && loaded->isVisible())
+            return loaded.data();
+    return nullptr;
+}
+
 void frmFundo::unload(int number)
 {
     unload(screen(number));
+}
+
+void frmFundo::unloadAll()
+{
+    for (const int number : screens::all)
+        unload(number);
 }
 
 void frmFundo::unload(WizardScreen* target)
@@ -82,9 +91,9 @@ void frmFundo::route()
         }
         // A failed sizing has already been told to the user by the results
         // screen: the user lands on step 1 with the entries kept there.
-        if (number == kResultsStep && target->Inicia() != 0) {
+        if (number == screens::Results && target->Inicia() != 0) {
             unload(target);
-            nextForm_ = kFirstStep;
+            nextForm_ = screens::FirstInput;
             show();
             return;
         }

@@ -37,13 +37,16 @@ public:
 
     // The screen that the router opens for a number (the report serves 15 to 17).
     void registerScreen(int number, Factory factory);
-    bool hasScreen(int number) const;
 
     // The loaded screen of a number, or nullptr.
     WizardScreen* screen(int number) const;
+    // The screen the user sees: the shown one of the lowest number, or nullptr.
+    WizardScreen* shown() const;
     // Unloads a screen: its entries are lost and it is created afresh next time.
     void unload(int number);
     void unload(WizardScreen* screen);
+    // Unloads every screen (a new or another sizing).
+    void unloadAll();
 
 signals:
     // A screen was opened (after loading when it was not loaded).

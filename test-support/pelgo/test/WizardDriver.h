@@ -52,14 +52,8 @@ public:
     frmFundo& router() { return mdi_->router(); }
     WizardScreen* screen(int number) { return router().screen(number); }
 
-    // The screen the user sees (the last shown of the loaded ones).
-    WizardScreen* shown()
-    {
-        for (int number = -1; number <= 17; ++number)
-            if (WizardScreen* candidate = screen(number); candidate && candidate->isVisible())
-                return candidate;
-        return nullptr;
-    }
+    // The screen the user sees.
+    WizardScreen* shown() { return router().shown(); }
 
     // Language and market by their codes (POR, ENG, ESP; BR, U, IEC, LA),
     // then forward to the opening and its access button: step 1 is shown.
