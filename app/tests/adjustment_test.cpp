@@ -7,11 +7,11 @@
 #include "pelgo/test/SizedCases.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "AppText.h"
-#include "ImageButton.h"
 #include "Report.h"
-#include "frmCalculoEconomia.h"
-#include "frmEtapa6.h"
+#include "kit/AppText.h"
+#include "kit/ImageButton.h"
+#include "screens/frmCalculoEconomia.h"
+#include "screens/frmEtapa6.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"

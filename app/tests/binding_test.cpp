@@ -4,7 +4,7 @@
 
 #include "pelgo/test/ShellTestSupport.h"
 
-#include "Binding.h"
+#include "screens/base/Binding.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 
 #include "pelgo/test/ShellTestSupport.h"
 
-#include "ChartSurface.h"
-#include "Module1.h"
-#include "basTextRot.h"
+#include "charts/ChartSurface.h"
+#include "charts/Module1.h"
+#include "charts/basTextRot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -13,11 +13,11 @@
 #include "pelgo/test/ShellTestSupport.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "frmCalculoEconomia.h"
-#include "frmDialog.h"
+#include "kit/frmDialog.h"
+#include "screens/frmCalculoEconomia.h"
 
 #include "Report.h"
-#include "ShellTexts.h"
+#include "kit/ShellTexts.h"
 
 #include "pelgo/DataReadTrace.h"
 #include "pelgo/wizard/PrintablePage.h"

@@ -3,12 +3,12 @@
 
 #include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "frmDialog.h"
-#include "frmFundo.h"
-#include "frmHelp.h"
-#include "frmInicio.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "kit/frmDialog.h"
+#include "kit/frmHelp.h"
+#include "screens/frmInicio.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/clsPelgo.h"
 

@@ -5,8 +5,8 @@
 #include "pelgo/test/ShellTestSupport.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "PictureBox.h"
-#include "frmInicio.h"
+#include "charts/PictureBox.h"
+#include "screens/frmInicio.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"

@@ -3,7 +3,7 @@
 
 #include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
+#include "kit/ImageButton.h"
 
 #include <QDir>
 #include <QPixmap>

@@ -4,12 +4,12 @@
 
 #include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "ReportPrinting.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmImpressaoPelgo.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "kit/ReportPrinting.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmImpressaoPelgo.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/test/SizedCases.h"
 

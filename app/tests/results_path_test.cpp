@@ -6,9 +6,9 @@
 #include "pelgo/test/SizedCases.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "AppText.h"
 #include "Report.h"
-#include "frmEtapa6.h"
+#include "kit/AppText.h"
+#include "screens/frmEtapa6.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/wizard/Conversions.h"

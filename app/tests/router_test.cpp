@@ -4,10 +4,10 @@
 
 #include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "screens/base/WizardScreen.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/DataError.h"
 

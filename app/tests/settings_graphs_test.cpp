@@ -6,12 +6,12 @@
 #include "pelgo/test/ShellTestSupport.h"
 #include "pelgo/test/SizedRecord.h"
 
-#include "GraphsScreen.h"
-#include "ImageButton.h"
-#include "PictureBox.h"
-#include "SettingsScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "charts/PictureBox.h"
+#include "kit/ImageButton.h"
+#include "screens/base/GraphsScreen.h"
+#include "screens/base/SettingsScreen.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"

@@ -5,12 +5,12 @@
 #include "pelgo/test/ShellTestSupport.h"
 #include "pelgo/test/SizedCases.h"
 
-#include "AppText.h"
-#include "ProjectList.h"
-#include "SizingDocument.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "kit/AppText.h"
+#include "screens/base/WizardScreen.h"
+#include "shell/ProjectList.h"
+#include "shell/SizingDocument.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "SizingFile.h"
 

@@ -4,8 +4,8 @@
 
 #include "pelgo/test/WizardDriver.h"
 
-#include "Palette.h"
-#include "TextRoles.h"
+#include "kit/Palette.h"
+#include "kit/TextRoles.h"
 
 #include <QLabel>
 #include <QLineEdit>

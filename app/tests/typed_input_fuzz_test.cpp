@@ -12,9 +12,9 @@
 #include "pelgo/test/SizedCases.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "ImageButton.h"
-#include "WizardScreen.h"
-#include "frmCalculoEconomia.h"
+#include "kit/ImageButton.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmCalculoEconomia.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"

@@ -1,9 +1,9 @@
 #include "frmDownload.h"
 
-#include "AppText.h"
-#include "ImageButton.h"
-#include "Messages.h"
 #include "UpdateRun.h"
+#include "kit/AppText.h"
+#include "kit/ImageButton.h"
+#include "kit/Messages.h"
 
 #include "pelgo/clsPelgo_Geral.h"
 

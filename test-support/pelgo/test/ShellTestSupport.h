@@ -5,8 +5,8 @@
 // instead of shown, and a test main that prepares the toolkit as the program
 // does.
 
-#include "Messages.h"
-#include "Style.h"
+#include "kit/Messages.h"
+#include "kit/Style.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/test/TestSupport.h"

@@ -6,11 +6,11 @@
 
 #include "ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmInicio.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmInicio.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/clsPelgo.h"
 
