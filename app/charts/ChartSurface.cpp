@@ -100,11 +100,6 @@ void ChartSurface::print(double x, double y, const QString& text)
     painter_.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
 }
 
-int ChartSurface::textPixelWidth(const QString& text) const
-{
-    return static_cast<int>(std::ceil(QFontMetricsF(font_, &device_).horizontalAdvance(text)));
-}
-
 double ChartSurface::textWidth(const QString& text) const
 {
     const int width = pixelWidth();

@@ -32,8 +32,6 @@ public:
 
     // The user scale: left edge x1, top edge y1, right edge x2, bottom edge y2.
     void setScale(double x1, double y1, double x2, double y2);
-    double scaleLeft() const { return x1_; }
-    double scaleWidth() const { return x2_ - x1_; }
     QPointF toDevice(double x, double y) const;
 
     int pixelWidth() const;
@@ -52,7 +50,6 @@ public:
     // Text with its top at y and its left end at x (user units).
     void print(double x, double y, const QString& text);
     double textWidth(const QString& text) const; // user units
-    int textPixelWidth(const QString& text) const;
 
 private:
     QRectF deviceRect(double xa, double ya, double xb, double yb) const;

@@ -17,7 +17,6 @@ public:
     explicit PictureBox(QWidget* parent = nullptr);
 
     void setBackColor(const QColor& colour);
-    QColor backColor() const { return backColor_; }
 
     // A surface on the kept image; the box repaints when the surface is done:
     //   { ChartSurface s = box->surface(); DesenhaGrafico(s, ...); }
