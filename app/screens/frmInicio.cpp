@@ -9,6 +9,7 @@
 #include "pelgo/clsInicio.h"
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
+#include "pelgo/wizard/LanguageChoice.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -86,9 +87,7 @@ void frmInicio::fillScreen()
         inicio_->NextIdiomaDisp();
     }
     cboIdioma_->setCurrentIndex(-1);
-    // The second language is the one offered first; a list of one language
-    // offers that one.
-    const int first = cboIdioma_->count() > 1 ? 1 : cboIdioma_->count() - 1;
+    const int first = wizard::preselectedLanguage(cboIdioma_->count());
     if (first >= 0) {
         cboIdioma_->setCurrentIndex(first);
         languageChosen(first);
@@ -133,10 +132,9 @@ bool frmInicio::validate()
     const int market = cboMercado_->currentIndex();
     if (market < 0 || languageCode().isEmpty())
         return false; // nothing chosen yet: stay without a message
-    standard_ = inicio_->Norma(static_cast<std::int16_t>(market));
-    if (standard_.empty()) {
-        const DataError missing("Padrao_Mercado.xml",
-                                ss(cboMercado_->currentData().toString()) + ": the market's defaults are missing");
+    try {
+        standard_ = wizard::marketStandard(*inicio_, static_cast<std::int16_t>(market));
+    } catch (const DataError& missing) {
         mostraMensagem(this, QStringLiteral("err 1\n\n") + dataErrorText(missing, languageCode()));
         return false;
     }
