@@ -2,9 +2,6 @@
 
 #include "kit/AppText.h"
 
-#include "pelgo/DataError.h"
-#include "pelgo/wizard/Etapa6.h"
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -14,70 +11,6 @@
 #include <algorithm>
 
 namespace pelgo::app {
-
-namespace {
-
-using nlohmann::json;
-
-std::string textOf(const json& value)
-{
-    if (value.is_string())
-        return value.get<std::string>();
-    if (value.is_number() || value.is_boolean())
-        return value.dump();
-    return {};
-}
-
-const json& at(const json& object, std::initializer_list<const char*> keys)
-{
-    static const json none;
-    const json* current = &object;
-    for (const char* key : keys) {
-        if (!current->is_object() || !current->contains(key))
-            return none;
-        current = &(*current)[key];
-    }
-    return *current;
-}
-
-// "40 HP, 460 V": what the sizing's case gives of its motor.
-QString motorOf(const json& sizingCase)
-{
-    const json& motor = at(sizingCase, {"motor"});
-    QString text = qs(textOf(at(motor, {"power"})) + " " + textOf(at(motor, {"unit"}))).trimmed();
-    const std::string voltage = textOf(at(motor, {"voltage"}));
-    if (!voltage.empty())
-        text += (text.isEmpty() ? "" : ", ") + qs(voltage) + " V";
-    return text;
-}
-
-// The application the results name, else the case's load type.
-QString loadOf(const size::Sizing& sizing)
-{
-    const json& load = at(sizing.results, {"summary", "load"});
-    if (load.is_array() && !load.empty())
-        return qs(textOf(at(load[0], {"value"})));
-    return qs(textOf(at(sizing.sizingCase, {"load", "type"})));
-}
-
-// The model the results name. A missing model is told in today's language
-// (the stored text is in the language of the last sizing and points to a
-// Help the list has not).
-QString modelOf(const size::Sizing& sizing, const char* method, const QString& language)
-{
-    const json& result = at(sizing.results, {"results", method});
-    const std::string model = textOf(at(result, {"model"}));
-    const json& available = at(result, {"available"});
-    if (!available.is_boolean() || available.get<bool>())
-        return qs(model);
-    try {
-        return qs(wizard::modelOnPaper(ss(language.isEmpty() ? QStringLiteral("ENG") : language), false, model));
-    } catch (const DataError&) {
-        return qs(model);
-    }
-}
-
-} // namespace
 
 ProjectList::ProjectList(SizingProject& document, QWidget* parent)
     : QDialog(parent), document_(document), table_(new QTableWidget(this))
@@ -151,12 +84,12 @@ ProjectList::ProjectList(SizingProject& document, QWidget* parent)
 void ProjectList::refill()
 {
     const auto& sizings = document_.file().sizings;
+    const std::string language = ss(document_.textLanguage());
     table_->setRowCount(static_cast<int>(sizings.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const size::Sizing& sizing = sizings[static_cast<std::size_t>(row)];
-        const QStringList cells{qs(sizing.name), motorOf(sizing.sizingCase), loadOf(sizing),
-                                modelOf(sizing, "voltage_ramp", document_.textLanguage()),
-                                modelOf(sizing, "current_limit", document_.textLanguage())};
+        const size::SizingListing listing = size::listingOf(sizings[static_cast<std::size_t>(row)], language);
+        const QStringList cells{qs(listing.name), qs(listing.motor), qs(listing.load), qs(listing.rampModel),
+                                qs(listing.currentLimitModel)};
         for (int column = 0; column < cells.size(); ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

@@ -3,6 +3,9 @@
 #include "JsonInput.h"
 #include "Report.h"
 
+#include "pelgo/DataError.h"
+#include "pelgo/wizard/Etapa6.h"
+
 #include <cstdint>
 #include <limits>
 
@@ -218,6 +221,78 @@ json lastResults(const CaseResult& result)
     json results = resultJson(result);
     results.erase("record");
     return results;
+}
+
+namespace {
+
+// A value as the list shows it: a text as it stands, a number or a truth as
+// written; anything else shows nothing.
+std::string listed(const json& value)
+{
+    if (value.is_string())
+        return value.get<std::string>();
+    if (value.is_number() || value.is_boolean())
+        return value.dump();
+    return {};
+}
+
+// The value below `keys`, or null when any of them is missing.
+const json& below(const json& object, std::initializer_list<const char*> keys)
+{
+    static const json none;
+    const json* current = &object;
+    for (const char* key : keys) {
+        if (!current->is_object() || !current->contains(key))
+            return none;
+        current = &(*current)[key];
+    }
+    return *current;
+}
+
+std::string trimmed(const std::string& text)
+{
+    const char* const blanks = " \t\n\r\f\v";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The model the results name for `method`; a method without one in `language`,
+// or as stored when the catalogue cannot tell it.
+std::string modelOf(const json& results, const char* method, const std::string& language)
+{
+    const json& result = below(results, {"results", method});
+    const std::string model = listed(below(result, {"model"}));
+    const json& available = below(result, {"available"});
+    if (!available.is_boolean() || available.get<bool>())
+        return model;
+    try {
+        return wizard::modelOnPaper(language.empty() ? "ENG" : language, false, model);
+    } catch (const DataError&) {
+        return model;
+    }
+}
+
+} // namespace
+
+SizingListing listingOf(const Sizing& sizing, const std::string& language)
+{
+    SizingListing listing;
+    listing.name = sizing.name;
+
+    const json& motor = below(sizing.sizingCase, {"motor"});
+    listing.motor = trimmed(listed(below(motor, {"power"})) + " " + listed(below(motor, {"unit"})));
+    if (const std::string voltage = listed(below(motor, {"voltage"})); !voltage.empty())
+        listing.motor += (listing.motor.empty() ? "" : ", ") + voltage + " V";
+
+    const json& load = below(sizing.results, {"summary", "load"});
+    listing.load = load.is_array() && !load.empty() ? listed(below(load[0], {"value"}))
+                                                    : listed(below(sizing.sizingCase, {"load", "type"}));
+
+    listing.rampModel = modelOf(sizing.results, "voltage_ramp", language);
+    listing.currentLimitModel = modelOf(sizing.results, "current_limit", language);
+    return listing;
 }
 
 bool isSizingFilePath(const std::filesystem::path& path)

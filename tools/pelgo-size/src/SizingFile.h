@@ -82,6 +82,21 @@ std::string sizingFileText(const SizingFile& file, const std::string& programVer
 // data summary, or the error; the whole record is left out.
 nlohmann::json lastResults(const CaseResult& result);
 
+// The columns of a project list for one sizing: its name, its motor as the case
+// gives it ("40 HP, 460 V"), its load (the application the results name, else
+// the case's load type) and each method's model from the results as last
+// computed, a missing model told in `language` (the stored text is in the
+// language of the last sizing and points to a Help a list has not); "" for
+// what the sizing does not hold. Read here, beside the keys that write them.
+struct SizingListing {
+    std::string name;
+    std::string motor;
+    std::string load;
+    std::string rampModel;
+    std::string currentLimitModel;
+};
+SizingListing listingOf(const Sizing& sizing, const std::string& language);
+
 // Whether a path names a sizing file rather than a single case.
 bool isSizingFilePath(const std::filesystem::path& path);
 

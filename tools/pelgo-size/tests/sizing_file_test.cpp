@@ -7,6 +7,7 @@
 #include "SizingFile.h"
 
 #include "pelgo/AtomicFile.h"
+#include "pelgo/wizard/Etapa6.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -298,6 +299,64 @@ TEST_F(SizingFiles, TextsWithBadBytesDoNotStopASave)
     const std::string& name = read.file->sizings[0].name;
     EXPECT_EQ(name.rfind("Bomba ", 0), 0u);
     EXPECT_NE(name.find("\xEF\xBF\xBD"), std::string::npos); // each bad byte shown as U+FFFD
+}
+
+// The project list's columns come from the keys the case and the results are
+// written with: a key renamed on one side only would empty a column.
+TEST_F(SizingFiles, AProjectListsEachSizingsNameMotorLoadAndModels)
+{
+    const SizingFileRead plant = readSizingFile(std::string(PELGO_SOURCE_DIR) + "/examples/plant.pelgo");
+    ASSERT_TRUE(plant.file) << plant.error;
+    struct Case {
+        std::size_t index;
+        SizingListing expected;
+    };
+    for (const Case& c : {Case{0,
+                               {"Cooling water pump P-101", "30 kW, 400 V", "Centrifugal pump \u2013 valve open",
+                                "TV04-0060-4B", "TV04-0060-4B"}},
+                          Case{2,
+                               {"Conveyor C-3, starts loaded", "40 HP, 460 V", "Belt conveyor \u2013 loaded",
+                                "TV04-0060-4A", "TV04-0060-4A"}}}) {
+        ASSERT_LT(c.index, plant.file->sizings.size());
+        const SizingListing listing = listingOf(plant.file->sizings[c.index], "ENG");
+        EXPECT_EQ(listing.name, c.expected.name);
+        EXPECT_EQ(listing.motor, c.expected.motor) << c.expected.name;
+        EXPECT_EQ(listing.load, c.expected.load) << c.expected.name;
+        EXPECT_EQ(listing.rampModel, c.expected.rampModel) << c.expected.name;
+        EXPECT_EQ(listing.currentLimitModel, c.expected.currentLimitModel) << c.expected.name;
+    }
+
+    // Results as the wizard stores them after sizing.
+    Sizing sized;
+    sized.name = "pump";
+    sized.sizingCase = example("pump");
+    const CaseResult result = runCase(sized.sizingCase);
+    ASSERT_EQ(result.outcome, Outcome::Sized) << result.message;
+    sized.results = lastResults(result);
+    const SizingListing listing = listingOf(sized, "ENG");
+    ASSERT_FALSE(result.summary.load.empty());
+    EXPECT_EQ(listing.load, result.summary.load.front().value);
+    EXPECT_EQ(listing.rampModel, result.ramp.model);
+    EXPECT_EQ(listing.currentLimitModel, result.currentLimit.model);
+    EXPECT_FALSE(listing.rampModel.empty());
+
+    // Never sized: the case's load type, and no models.
+    Sizing unsized;
+    unsized.name = "new";
+    unsized.sizingCase = {{"motor", {{"power", "7,5"}, {"unit", "kW"}}}, {"load", {{"type", "Fan"}}}};
+    const SizingListing bare = listingOf(unsized, "ENG");
+    EXPECT_EQ(bare.motor, "7,5 kW");
+    EXPECT_EQ(bare.load, "Fan");
+    EXPECT_EQ(bare.rampModel, "");
+    EXPECT_EQ(bare.currentLimitModel, "");
+    EXPECT_EQ(listingOf(Sizing{}, "ENG").motor, "");
+
+    // A method without a model is told in the list's language, not in the
+    // stored text of the last sizing.
+    unsized.results = {{"results", {{"voltage_ramp", {{"available", false}, {"model", "stored text"}}}}}};
+    const std::string told = listingOf(unsized, "POR").rampModel;
+    EXPECT_EQ(told, wizard::modelOnPaper("POR", false, "stored text"));
+    EXPECT_NE(told, "stored text");
 }
 
 TEST(SizingFilePaths, AreKnownByTheirExtension)
