@@ -20,21 +20,23 @@ import tempfile
 LAYERS = {  # folder: the folders below it that its files may include from
     "lib": [],
     "wizard": ["lib"],
+    "wizard/sizing": ["wizard", "lib"],
     "app/kit": ["lib"],
     "app/web": ["app/kit"],
     "app/charts": ["app/kit", "wizard", "lib"],
     "app/screens/base": ["app/charts", "app/kit", "wizard", "lib"],
     "app/screens": ["app/screens/base", "app/charts", "app/kit", "wizard", "lib"],
-    "app/shell": ["app/screens", "app/screens/base", "app/charts", "app/kit", "tools/pelgo-size", "wizard", "lib"],
-    "app": ["app/shell", "app/screens", "app/screens/base", "app/charts", "app/kit", "wizard", "lib"],
-    "tools/pelgo-size": ["wizard", "lib"],
-    "tools/pelgo-datacheck": ["tools/pelgo-size", "wizard", "lib"],
-    "tools/pelgo-report": ["app/kit", "tools/pelgo-size", "wizard", "lib"],
+    "app/shell": ["app/screens", "app/screens/base", "app/charts", "app/kit", "wizard/sizing", "wizard", "lib"],
+    "app": ["app/shell", "app/screens", "app/screens/base", "app/charts", "app/kit", "wizard/sizing", "wizard", "lib"],
+    "tools/pelgo-size": ["wizard/sizing", "wizard", "lib"],
+    "tools/pelgo-datacheck": ["wizard/sizing", "wizard", "lib"],
+    "tools/pelgo-report": ["app/kit", "wizard/sizing", "wizard", "lib"],
     "updater": ["app/kit", "tools/pelgo-datacheck", "wizard", "lib"],
 }
-QT_FREE = {"lib", "wizard", "tools/pelgo-size", "tools/pelgo-datacheck"}
+QT_FREE = {"lib", "wizard", "wizard/sizing", "tools/pelgo-size", "tools/pelgo-datacheck"}
 # A quoted include names a header beside the file or below one of these folders.
-ROOTS = ["lib/include", "wizard/include", "app", "tools/pelgo-size/src", "tools/pelgo-datacheck/src", "updater/src"]
+ROOTS = ["lib/include", "wizard/include", "wizard/sizing/include", "app", "tools/pelgo-size/src",
+         "tools/pelgo-datacheck/src", "updater/src"]
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*([<"])([^>"]+)[>"]', re.M)
 
 

@@ -6,7 +6,7 @@
 // own into steps 7 and 8 through the results' "New setting" buttons. The
 // values are entered by the same code pelgo-size uses (size::enterCase).
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <nlohmann/json.hpp>
 

@@ -4,7 +4,7 @@
 // and the chosen models of both methods, from the results as last computed;
 // a sizing is opened, added, duplicated or removed from here.
 
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingFile.h"
 
 #include <QDialog>
 #include <QString>

@@ -9,7 +9,7 @@
 #include "screens/base/InputScreen.h"
 #include "screens/base/ScreenHost.h"
 
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Product.h"

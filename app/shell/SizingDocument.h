@@ -8,7 +8,7 @@
 // opens on its project list.
 
 #include "ProjectList.h"
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingFile.h"
 
 #include <QObject>
 #include <QString>

@@ -16,7 +16,7 @@
 #include "kit/frmDialog.h"
 #include "screens/frmCalculoEconomia.h"
 
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 #include "kit/ShellTexts.h"
 
 #include "pelgo/DataReadTrace.h"

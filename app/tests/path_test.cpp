@@ -5,8 +5,8 @@
 #include "pelgo/test/ShellTestSupport.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "Report.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Etapa6.h"

@@ -7,7 +7,7 @@
 #include "pelgo/test/SizedCases.h"
 #include "pelgo/test/WizardDriver.h"
 
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 #include "kit/AppText.h"
 #include "kit/ImageButton.h"
 #include "kit/frmDialog.h"

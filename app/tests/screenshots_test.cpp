@@ -24,7 +24,7 @@
 #include "shell/frmFundo.h"
 #include "shell/frmMDI.h"
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"

@@ -12,7 +12,7 @@
 #include "shell/frmFundo.h"
 #include "shell/frmMDI.h"
 
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingFile.h"
 
 #include "pelgo/test/FileSystemSupport.h"
 

@@ -3,7 +3,7 @@
 // The example cases of examples/, read as pelgo-size reads them and sized
 // through the wizard's step logic the way pelgo-size sizes them.
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <nlohmann/json.hpp>
 

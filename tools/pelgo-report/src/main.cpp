@@ -2,9 +2,9 @@
 // report as a PDF (and, on request, the page itself and a picture of it),
 // with no display needed.
 
-#include "Report.h"
-#include "ReportPage.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/ReportPage.h"
+#include "pelgo/sizing/SizingCase.h"
 #include "kit/ReportPrinting.h"
 #include "kit/Style.h"
 

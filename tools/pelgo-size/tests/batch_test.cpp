@@ -4,7 +4,7 @@
 #include "pelgo/test/TestSupport.h"
 
 #include "Batch.h"
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/Text.h"
 

@@ -6,8 +6,8 @@
 #include "pelgo/test/TestSupport.h"
 
 #include "ProgramRun.h"
-#include "Report.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/Text.h"
 #include "pelgo/clsPelgo_Geral.h"

@@ -4,7 +4,7 @@
 #include "pelgo/test/TestSupport.h"
 
 #include "SettingsGraphs.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/wizard/Graphs.h"
 #include "pelgo/wizard/Parameters.h"

@@ -3,7 +3,7 @@
 // pelgo-size --report: the printable report of a sized case, the same page the
 // report screen shows.
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <string>
 

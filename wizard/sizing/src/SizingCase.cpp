@@ -1,4 +1,4 @@
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/Numbers.h"

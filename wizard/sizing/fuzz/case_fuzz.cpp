@@ -2,8 +2,8 @@
 // deep), a case with wild values or texts in any encoding gives an answer
 // whose JSON can always be written, never a crash.
 
-#include "Report.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
 

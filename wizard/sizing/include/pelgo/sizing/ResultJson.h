@@ -3,7 +3,7 @@
 // The two outputs of pelgo-size: a readable summary like the results screen,
 // and JSON with the whole sizing record and both methods' results.
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,7 @@
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingFile.h"
 
-#include "JsonInput.h"
-#include "Report.h"
+#include "pelgo/sizing/JsonInput.h"
+#include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/wizard/Etapa6.h"

@@ -3,8 +3,8 @@
 
 #include "pelgo/test/TestSupport.h"
 
-#include "Report.h"
-#include "SizingFile.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingFile.h"
 
 #include "pelgo/AtomicFile.h"
 #include "pelgo/wizard/Etapa6.h"

@@ -1,7 +1,7 @@
 // The sizing-file reader on any input: a file opens or is refused with a
 // message, and what opens saves to a text that opens again to the same sizings.
 
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingFile.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "JsonInput.h"
+#include "pelgo/sizing/JsonInput.h"
 
 #include "pelgo/Text.h"
 

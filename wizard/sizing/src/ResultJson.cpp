@@ -1,6 +1,6 @@
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 
-#include "JsonInput.h"
+#include "pelgo/sizing/JsonInput.h"
 
 #include "pelgo/Text.h"
 #include "pelgo/wizard/Etapa6.h"

@@ -1,4 +1,4 @@
-#include "ReportPage.h"
+#include "pelgo/sizing/ReportPage.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/wizard/Report.h"

@@ -16,7 +16,7 @@
 // back on save. A bare case (a case file written by hand or by a script) reads
 // as a file with one sizing.
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/AtomicFile.h"
 
