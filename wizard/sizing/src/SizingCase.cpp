@@ -1,5 +1,7 @@
 #include "pelgo/sizing/SizingCase.h"
 
+#include "CaseValues.h"
+
 #include "pelgo/DataError.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/clsInicio.h"
@@ -12,13 +14,10 @@
 #include "pelgo/wizard/Etapa5.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <type_traits>
 
 namespace pelgo::size {
 
@@ -26,204 +25,7 @@ namespace {
 
 using nlohmann::json;
 using namespace pelgo::wizard;
-
-// A case that stops: the outcome, the case's key and the message; for a
-// value a list does not offer, that value as given.
-struct Stop {
-    Outcome outcome;
-    std::string field;
-    std::string message;
-    std::string value = {};
-};
-
-// Where each screen control is given in the case.
-std::string caseKey(const std::string& control)
-{
-    static const std::map<std::string, std::string> keys = {
-        {"cmbPotenciaNominal", "motor.power"},
-        {"cmbCategoria", "motor.category"},
-        {"cmbTensaoNominal", "motor.voltage"},
-        {"txtFatorPotencia", "motor.power_factor"},
-        {"txtRendimento", "motor.efficiency"},
-        {"txtCorrenteNominal", "motor.rated_current"},
-        {"txtTempoRotorBloqueado", "motor.locked_rotor_time"},
-        {"txtMomentoInerciaJ", "motor.inertia"},
-        {"cmbeu", "motor.use_service_factor"},
-        {"txtConjugadoRotorBloqueado", "motor.cp_cn"},
-        {"txtConjugadoMaximo", "motor.cmax_cn"},
-        {"txtCorrenteRotorBloqueado", "motor.ip_in"},
-        {"cmbUnidadeInercia", "load.inertia_unit"},
-        {"txtInerciaEixoMotor", "load.inertia"},
-        {"cmbNumeroPartidasHora", "load.starts_per_hour"},
-        {"cmbUnidadeIntervaloPartidas", "load.interval_unit"},
-        {"txtIntervaloPartidas", "load.interval"},
-        {"txtFatorUtilizacao", "load.duty_factor"},
-        {"cmbAltitude", "installation.altitude"},
-        {"cmbTemperatura", "installation.temperature"},
-        {"cmbTensaoRedeTrifasica", "installation.supply_voltage"},
-        {"cmbQuedaTensaoPartida", "installation.voltage_drop"},
-        {"cmbTensaoComando", "installation.control_voltage"},
-        {"txtNovoPedestalTensao", "pedestal"},
-        {"txtNovaLimitacaoCorrente", "current_limit"},
-    };
-    if (const auto found = keys.find(control); found != keys.end())
-        return found->second;
-    // Grid controls: "txtCCN(3)" -> "motor.torque_curve[3]".
-    const auto open = control.find('(');
-    if (open != std::string::npos) {
-        const std::string index = control.substr(open + 1, control.size() - open - 2);
-        const std::string name = control.substr(0, open);
-        if (name == "txtCCN")
-            return "motor.torque_curve[" + index + "]";
-        if (name == "txtIIN")
-            return "motor.current_curve[" + index + "]";
-        if (name == "fltCCN")
-            return "load.torque_curve[" + index + "]";
-    }
-    return control;
-}
-
-// Lower case without blanks and degree signs, so "°F", "° F" and "f" meet.
-std::string normalized(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xB0) {
-            ++i; // "°"
-            continue;
-        }
-        if (std::isspace(c))
-            continue;
-        out += static_cast<char>(std::tolower(c));
-    }
-    return out;
-}
-
-bool sameNumber(double a, double b)
-{
-    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b));
-}
-
-std::string describe(const json& value)
-{
-    return value.is_string() ? value.get<std::string>() : value.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-// A value typed into a text box: a JSON number is written as the screen
-// would show it (regional form), a string is taken exactly as typed.
-std::string typed(const json& value, const std::string& key)
-{
-    if (value.is_number())
-        return shown(value.get<double>());
-    if (value.is_string())
-        return value.get<std::string>();
-    throw Stop{Outcome::BadCase, key, "expected a number or a text"};
-}
-
-// The entry of a list that a case names: by its text (blanks, case and
-// degree signs aside) or, for a number, by the number the entry shows.
-template <class Value>
-int entryOf(const ChoiceField<Value>& list, const json& wanted, const std::string& key)
-{
-    int found = -1;
-    if (wanted.is_number()) {
-        const double number = wanted.get<double>();
-        found = list.findLast([&](const std::string& text, const Value&) {
-            const auto value = parseRegional(text);
-            return value && sameNumber(*value, number);
-        });
-    } else if (wanted.is_string()) {
-        const std::string name = normalized(wanted.get<std::string>());
-        found = list.findLast([&](const std::string& text, const Value& value) {
-            // A unit list keeps the unit's key beside its printed form: a case
-            // names the unit either way ("kgm²" or "kg·m²").
-            if constexpr (std::is_same_v<Value, std::string>)
-                if (normalized(value) == name)
-                    return true;
-            return normalized(text) == name;
-        });
-        if (found < 0) {
-            if (const auto number = parseRegional(wanted.get<std::string>())) {
-                found = list.findLast([&](const std::string& text, const Value&) {
-                    const auto value = parseRegional(text);
-                    return value && sameNumber(*value, *number);
-                });
-            }
-        }
-    } else {
-        throw Stop{Outcome::BadCase, key, "expected a number or a text"};
-    }
-    if (found < 0) {
-        std::string offered;
-        for (const auto& text : list.texts())
-            offered += (offered.empty() ? "" : ", ") + text;
-        throw Stop{Outcome::Invalid, key, "\"" + describe(wanted) + "\" is not offered; offered: " + offered,
-                   describe(wanted)};
-    }
-    return found;
-}
-
-// A list position given as a 0-based number, or an entry named by its text.
-template <class Value>
-int positionOrEntry(const ChoiceField<Value>& list, const json& wanted, const std::string& key)
-{
-    if (wanted.is_number_integer()) {
-        // Compared before any conversion: a position too large for an int
-        // must not wrap round into the list.
-        const bool inside = wanted.is_number_unsigned()
-                                ? wanted.get<std::uint64_t>() < static_cast<std::uint64_t>(list.size())
-                                : wanted.get<std::int64_t>() >= 0 && wanted.get<std::int64_t>() < list.size();
-        if (!inside)
-            throw Stop{Outcome::Invalid, key, "position " + wanted.dump() + " is outside the list", wanted.dump()};
-        return static_cast<int>(wanted.get<std::int64_t>());
-    }
-    return entryOf(list, wanted, key);
-}
-
-const json* member(const json& object, const char* name)
-{
-    if (!object.is_object())
-        return nullptr;
-    const auto found = object.find(name);
-    return found == object.end() || found->is_null() ? nullptr : &*found;
-}
-
-template <std::size_t N>
-void typedPoints(const json& section, const char* name, const std::string& prefix, std::array<std::string, N>& points)
-{
-    const json* given = member(section, name);
-    if (!given)
-        return;
-    const std::string key = prefix + name;
-    if (!given->is_array() || given->size() != N)
-        throw Stop{Outcome::BadCase, key, "expected a list of " + std::to_string(N) + " values"};
-    for (std::size_t i = 0; i < N; ++i)
-        points[i] = typed((*given)[i], key + "[" + std::to_string(i) + "]");
-}
-
-// A list already showing the wanted entry is left alone, as a user would:
-// choosing it again would rerun its handler (refill lists, reload defaults).
-template <class Value, class Choose>
-void chooseOnce(const ChoiceField<Value>& list, int index, Choose choose)
-{
-    if (list.selected() != index)
-        choose(index);
-}
-
-void forward(StepBase& step, clsPelgo& record)
-{
-    const FieldMessage result = step.forward(record);
-    if (!result.ok())
-        throw Stop{Outcome::Invalid, caseKey(result.field), result.message};
-}
-
-template <class Step>
-void requireStarted(const Step& step)
-{
-    if (!step.started())
-        throw Stop{Outcome::DataFault, "", "step " + std::to_string(step.step()) + ": " + step.startError()};
-}
+using namespace values;
 
 class CaseRunner {
 public:
@@ -669,80 +471,6 @@ std::vector<std::string> unknownCaseKeys(const nlohmann::json& sizingCase)
                 unknown.push_back(prefix + key);
     }
     return unknown;
-}
-
-namespace {
-
-template <class Value>
-void putChoice(nlohmann::json& section, const char* key, const wizard::ChoiceField<Value>& list)
-{
-    if (list.hasSelection())
-        section[key] = list.text();
-}
-
-// A unit list is stored by the unit's key, the form files have always held.
-void putChoice(nlohmann::json& section, const char* key, const wizard::ChoiceField<std::string>& list)
-{
-    if (list.hasSelection())
-        section[key] = list.value();
-}
-
-template <std::size_t N>
-nlohmann::json points(const std::array<std::string, N>& typedPoints)
-{
-    return nlohmann::json(std::vector<std::string>(typedPoints.begin(), typedPoints.end()));
-}
-
-} // namespace
-
-nlohmann::json caseOfSteps(const std::string& language, const std::string& market, const WizardSteps& steps)
-{
-    using nlohmann::json;
-    json motor = json::object();
-    putChoice(motor, "line", steps.motor.lines());
-    putChoice(motor, "poles", steps.motor.poles());
-    putChoice(motor, "category", steps.motor.categories());
-    putChoice(motor, "voltage", steps.motor.voltages());
-    putChoice(motor, "unit", steps.motor.units());
-    putChoice(motor, "power", steps.motor.powers());
-    motor["power_factor"] = steps.motorData.powerFactor;
-    motor["efficiency"] = steps.motorData.efficiency;
-    motor["rated_current"] = steps.motorData.ratedCurrent;
-    putChoice(motor, "service_factor", steps.motorData.serviceFactors());
-    if (steps.motorData.answerVisible())
-        motor["use_service_factor"] = steps.motorData.answers().selected() == wizard::Etapa2::kAnswerYes;
-    motor["locked_rotor_time"] = steps.motorData.lockedRotorTime;
-    motor["inertia"] = steps.motorData.inertia;
-    motor["cp_cn"] = steps.motorCurves.lockedRotorTorque;
-    motor["cmax_cn"] = steps.motorCurves.breakdownTorque;
-    motor["ip_in"] = steps.motorCurves.lockedRotorCurrent;
-    motor["torque_curve"] = points(steps.motorCurves.torquePoints);
-    motor["current_curve"] = points(steps.motorCurves.currentPoints);
-
-    json load = json::object();
-    putChoice(load, "type", steps.load.loadTypes());
-    load["reference"] = steps.load.reference;
-    putChoice(load, "inertia_unit", steps.load.inertiaUnits());
-    load["inertia"] = steps.load.inertia;
-    putChoice(load, "starts_per_hour", steps.load.startsPerHour());
-    putChoice(load, "interval_unit", steps.load.intervalUnits());
-    load["interval"] = steps.load.interval;
-    load["duty_factor"] = steps.load.dutyFactor;
-    load["torque_curve"] = points(steps.load.torquePoints);
-
-    json installation = json::object();
-    putChoice(installation, "altitude_unit", steps.installation.altitudeUnits());
-    putChoice(installation, "altitude", steps.installation.altitudes());
-    putChoice(installation, "temperature_unit", steps.installation.temperatureUnits());
-    putChoice(installation, "temperature", steps.installation.temperatures());
-    putChoice(installation, "supply_voltage", steps.installation.supplyVoltages());
-    putChoice(installation, "voltage_drop", steps.installation.voltageDrops());
-    putChoice(installation, "control_voltage", steps.installation.controlVoltages());
-    putChoice(installation, "connection", steps.installation.connections());
-    putChoice(installation, "bypass", steps.installation.byPass());
-
-    return json{{"language", language}, {"market", market}, {"motor", motor}, {"load", load},
-                {"installation", installation}};
 }
 
 int exitStatus(Outcome outcome)
