@@ -6,6 +6,7 @@
 #include "pelgo/test/SizedCases.h"
 
 #include "kit/AppText.h"
+#include "kit/ShellTexts.h"
 #include "screens/base/WizardScreen.h"
 #include "shell/ProjectList.h"
 #include "shell/SizingDocument.h"
