@@ -30,7 +30,7 @@ function(pelgo_add_tests prefix folder)
     set(target ${prefix}_${name})
     add_executable(${target} ${src})
     pelgo_warnings(${target})
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBS} pelgo_test_support GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${target} PRIVATE
       PELGO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
       PELGO_FIXTURES_DIR="${folder}/fixtures"

@@ -2,10 +2,10 @@
 // what the start benchmark times.
 
 #include "StartProbe.h"
-#include "Style.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "kit/Style.h"
+#include "screens/base/WizardScreen.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/ProgramFolder.h"
 

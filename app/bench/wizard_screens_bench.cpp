@@ -3,12 +3,12 @@
 // (the step-6 sizing included) and the memory of a session going round
 // 1 -> 6 -> 1.
 
-#include "ImageButton.h"
-#include "Style.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmInicio.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "kit/Style.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmInicio.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/ProgramFolder.h"
 

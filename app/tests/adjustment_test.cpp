@@ -3,13 +3,15 @@
 // accepted one re-sizes step 6 from it, with the figures the command-line
 // tool gives for the same case; the dialog's edge cases.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "ImageButton.h"
-#include "Report.h"
-#include "frmCalculoEconomia.h"
-#include "frmEtapa6.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "kit/AppText.h"
+#include "kit/ImageButton.h"
+#include "screens/frmCalculoEconomia.h"
+#include "screens/frmEtapa6.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"

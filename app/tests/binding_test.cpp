@@ -2,9 +2,9 @@
 // handlers, text boxes written both ways, a refresh after every handler,
 // validation messages focusing the named control.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "Binding.h"
+#include "screens/base/Binding.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,16 +1,18 @@
 // The chart routines: interpolation, scale and curve geometry, clipping,
 // rotated text, and a whole chart rendered to an image.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "ChartSurface.h"
-#include "Module1.h"
-#include "basTextRot.h"
+#include "charts/ChartSurface.h"
+#include "charts/Module1.h"
+#include "charts/basTextRot.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <cmath>
+
+Q_DECLARE_METATYPE(pelgo::app::ChartFrame)
 
 using namespace pelgo::app;
 
@@ -290,6 +292,65 @@ private slots:
             QCOMPARE(surface.toDevice(0, -65).y(), static_cast<double>(titled.height()));
         }
         QVERIFY(titledUnitsPerPixel > plainUnitsPerPixel);
+    }
+
+    // The positional form is the routines' fixed interface; a parameter mapped
+    // out of order would draw another picture than the frame it stands for.
+    void positionalChartDrawsWhatTheFrameDraws_data()
+    {
+        QTest::addColumn<ChartFrame>("frame");
+        ChartFrame titled;
+        titled.legends = {QStringLiteral("Torque"), QStringLiteral("Current")};
+        titled.xMin = 5;
+        titled.xMax = 95;
+        titled.xStep = 9;
+        titled.xDecimals = 1;
+        titled.x1 = -22;
+        titled.y1 = 110;
+        titled.x2 = 117;
+        titled.y2 = -37;
+        titled.layout = false;
+        titled.fontSize = 9.5;
+        titled.xShift = 3;
+        titled.titleY = QStringLiteral("pu");
+        titled.titleX = QStringLiteral("Speed (%)");
+        titled.title = QStringLiteral("Motor");
+        QTest::newRow("every value set, titles") << titled;
+        ChartFrame plain;
+        plain.legends = {QStringLiteral("Load")};
+        plain.xMax = 60;
+        plain.xStep = 6;
+        plain.xDecimals = 2;
+        plain.noXValues = true;
+        plain.clear = false;
+        plain.xShift = 1;
+        QTest::newRow("one legend, no values, not cleared") << plain;
+    }
+
+    void positionalChartDrawsWhatTheFrameDraws()
+    {
+        QFETCH(ChartFrame, frame);
+        QImage untouched = blankImage();
+        untouched.fill(Qt::yellow); // shows whether a frame that does not clear drew at all
+        QImage byFrame = untouched, byPosition = untouched;
+        bool frameError = false, positionalError = false;
+        {
+            ChartSurface surface(byFrame);
+            DesenhaGrafico(surface, frame, frameError);
+        }
+        {
+            // The parameters the routine does not read get values of their own,
+            // so that one read in the place of another shows.
+            ChartSurface surface(byPosition);
+            DesenhaGrafico(surface, frame.legends, frame.xMin, frame.xMax, frame.xStep, frame.xDecimals, 1, 2, 3, 4,
+                           frame.x1, frame.y1, frame.x2, frame.y2, frame.layout, positionalError, true, 7,
+                           frame.noXValues, frame.fontSize, 13, false, 17, frame.xShift, frame.clear, frame.titleY,
+                           frame.titleX, frame.title);
+        }
+        QVERIFY(!frameError);
+        QVERIFY(!positionalError);
+        QVERIFY(byFrame != untouched);
+        QCOMPARE(byPosition, byFrame);
     }
 
     void chartNumbersCarryTheSignBlank()

@@ -10,13 +10,14 @@
 // attribute, or reach the results with exactly the figures of the complete
 // data: never a crash, a hang or a result computed from a default.
 
-#include "ShellTestSupport.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "frmCalculoEconomia.h"
-#include "frmDialog.h"
+#include "kit/frmDialog.h"
+#include "screens/frmCalculoEconomia.h"
 
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "kit/ShellTexts.h"
 
 #include "pelgo/DataReadTrace.h"
 #include "pelgo/wizard/PrintablePage.h"

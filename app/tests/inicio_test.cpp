@@ -1,14 +1,14 @@
 // The language and opening screens, the help viewer and the message dialog,
 // on the shipped data (and on changed copies of it).
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "frmDialog.h"
-#include "frmFundo.h"
-#include "frmHelp.h"
-#include "frmInicio.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "kit/frmDialog.h"
+#include "kit/frmHelp.h"
+#include "screens/frmInicio.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/clsPelgo.h"
 
@@ -19,6 +19,7 @@
 #include <QTimer>
 
 using namespace pelgo::app;
+using test::settle;
 
 class InicioTest : public QObject {
     Q_OBJECT
@@ -39,13 +40,6 @@ class InicioTest : public QObject {
         mdi->show();
         mdi->start();
         QVERIFY(inicio() && inicio()->isVisible());
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void pressForward()

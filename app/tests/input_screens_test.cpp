@@ -2,11 +2,11 @@
 // that refill, the checks in their order with the catalogue's messages, the
 // charts, forward and back, the keyboard, and the layout in every language.
 
-#include "ShellTestSupport.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "PictureBox.h"
-#include "frmInicio.h"
+#include "charts/PictureBox.h"
+#include "screens/frmInicio.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -348,9 +348,9 @@ private slots:
 
     void aCommaLocaleWorksEndToEnd()
     {
-        std::unique_ptr<test::GlobalLocale> comma;
+        std::unique_ptr<test::LocaleGuard> comma;
         try {
-            comma = std::make_unique<test::GlobalLocale>("pt_BR.UTF-8");
+            comma = std::make_unique<test::LocaleGuard>("pt_BR.UTF-8");
         } catch (const std::runtime_error&) {
             QSKIP("the pt_BR.UTF-8 locale is not installed");
         }

@@ -2,11 +2,11 @@
 // typing only: the sizing record then holds what pelgo-size holds for a case
 // with the same choices.
 
-#include "ShellTestSupport.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "Report.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Etapa6.h"

@@ -1,9 +1,9 @@
 // The button pictures for displays of high density: their names, and one
 // beside every button picture of the installation, at twice its size.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
+#include "kit/ImageButton.h"
 
 #include <QDir>
 #include <QPixmap>

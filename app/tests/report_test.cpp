@@ -2,16 +2,16 @@
 // screen, shows the parameter screens' page, returns to its caller, prints
 // through the print dialog and saves the page as PDF, one sheet per page.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "ReportPrinting.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmImpressaoPelgo.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "kit/ReportPrinting.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmImpressaoPelgo.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
-#include "SizingCase.h"
+#include "pelgo/test/SizedCases.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
@@ -32,13 +32,14 @@
 #include <sstream>
 
 using namespace pelgo::app;
+using test::settle;
 
 namespace {
 
 // A parameter screen: writes its own page at load, as the settings screens do.
 class ParametersStub : public WizardScreen {
 public:
-    ParametersStub(frmMDI& mdi, int number, int& loads)
+    ParametersStub(ScreenHost& mdi, int number, int& loads)
         : WizardScreen(mdi, number), loads_(loads)
     {
     }
@@ -58,9 +59,7 @@ private:
 
 pelgo::clsPelgo sizedPump()
 {
-    std::ifstream in(std::string(PELGO_SOURCE_DIR) + "/examples/pump.json");
-    const auto result = pelgo::size::runCase(nlohmann::json::parse(in));
-    return result.record;
+    return test::sizedExample("pump").record;
 }
 
 int pdfPages(const QString& file)
@@ -95,13 +94,6 @@ class ReportScreenTest : public QObject {
     {
         router().setNextForm(static_cast<std::int16_t>(number));
         router().route();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     // Opens the report for a caller and waits for the page to show.
@@ -141,7 +133,7 @@ private slots:
         mdi->pelgo() = sizedPump();
         parameterLoads = 0;
         for (int number : {9, 10})
-            router().registerScreen(number, [this](frmMDI& owner, int n) -> WizardScreen* {
+            router().registerScreen(number, [this](ScreenHost& owner, int n) -> WizardScreen* {
                 return new ParametersStub(owner, n, parameterLoads);
             });
     }

@@ -2,12 +2,13 @@
 // typing only, then another pedestal (step 7) and another current limit
 // (step 8): each results screen shows what pelgo-size gives for the same case.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "Report.h"
-#include "frmEtapa6.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "kit/AppText.h"
+#include "screens/frmEtapa6.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/wizard/Conversions.h"

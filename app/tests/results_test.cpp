@@ -3,15 +3,17 @@
 // and links, a failed sizing goes through the dialog to step 1, and every
 // exit routes where it should.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "ImageButton.h"
-#include "Report.h"
-#include "frmCalculoEconomia.h"
-#include "frmDialog.h"
-#include "frmEtapa6.h"
-#include "frmHelp.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "kit/AppText.h"
+#include "kit/ImageButton.h"
+#include "kit/frmDialog.h"
+#include "kit/frmHelp.h"
+#include "screens/frmCalculoEconomia.h"
+#include "screens/frmEtapa6.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -25,6 +27,7 @@
 #include <QTimer>
 
 using namespace pelgo::app;
+using test::press;
 using nlohmann::json;
 
 namespace {
@@ -85,13 +88,6 @@ class ResultsTest : public QObject {
         if (sized)
             *sized = std::move(result);
         return results();
-    }
-
-    static void press(QWidget* screen, const QString& name)
-    {
-        auto* target = screen->findChild<ImageButton*>(name);
-        QVERIFY2(target, qPrintable(name));
-        target->click();
     }
 
 private slots:

@@ -2,12 +2,12 @@
 // unloads, targets open after the handler returns, numbers outside the table
 // open nothing, the step-6 rule, and the fall-back after a failed start.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "screens/base/WizardScreen.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/DataError.h"
 
@@ -15,13 +15,15 @@
 #include <QSignalSpy>
 
 using namespace pelgo::app;
+using test::press;
+using test::settle;
 
 namespace {
 
 // A step screen with one field; its start can fail with a code or a data error.
 class StepStub : public WizardScreen {
 public:
-    StepStub(frmMDI& mdi, int number, std::int16_t code, bool dataError)
+    StepStub(ScreenHost& mdi, int number, std::int16_t code, bool dataError)
         : WizardScreen(mdi, number), code_(code), dataError_(dataError)
     {
         setObjectName(QStringLiteral("frmEtapa%1").arg(number));
@@ -73,21 +75,6 @@ class RouterTest : public QObject {
         router().route();
     }
 
-    // Lets the queued routing run.
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void press(WizardScreen* screen, const char* name)
-    {
-        auto* target = screen->findChild<ImageButton*>(QLatin1String(name));
-        QVERIFY(target);
-        target->click();
-    }
-
 private slots:
     void init()
     {
@@ -96,7 +83,7 @@ private slots:
         mdi = std::make_unique<frmMDI>();
         mdi->show();
         for (int number = 1; number <= 6; ++number) {
-            router().registerScreen(number, [this](frmMDI& owner, int n) -> WizardScreen* {
+            router().registerScreen(number, [this](ScreenHost& owner, int n) -> WizardScreen* {
                 ++loads[n];
                 return new StepStub(owner, n, plans[n].code, plans[n].dataError);
             });

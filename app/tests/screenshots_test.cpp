@@ -2,28 +2,29 @@
 // folder (skipped otherwise):
 //   PELGO_SCREENSHOTS=/tmp/shots ctest --test-dir build -R app_screenshots_test
 
-#include "ShellTestSupport.h"
-#include "SizedRecord.h"
-#include "SizedCases.h"
-#include "WizardDriver.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedRecord.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "ImageButton.h"
-#include "Module1.h"
-#include "PictureBox.h"
-#include "WizardScreen.h"
-#include "frmCalculoEconomia.h"
-#include "frmDialog.h"
-#include "frmEtapa6.h"
-#include "frmFundo.h"
-#include "frmHelp.h"
-#include "frmInicio.h"
-#include "frmImpressaoPelgo.h"
-#include "frmMDI.h"
-#include "ProjectList.h"
-#include "ReportPrinting.h"
-#include "SizingDocument.h"
+#include "charts/Module1.h"
+#include "charts/PictureBox.h"
+#include "kit/AppText.h"
+#include "kit/ImageButton.h"
+#include "kit/ReportPrinting.h"
+#include "kit/frmDialog.h"
+#include "kit/frmHelp.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmCalculoEconomia.h"
+#include "screens/frmEtapa6.h"
+#include "screens/frmImpressaoPelgo.h"
+#include "screens/frmInicio.h"
+#include "shell/ProjectList.h"
+#include "shell/SizingDocument.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
@@ -44,13 +45,14 @@
 #include <QWebEngineView>
 
 using namespace pelgo::app;
+using test::settle;
 
 namespace {
 
 // A step screen as later steps build it: captions, a field, the message area.
 class SampleStep : public WizardScreen {
 public:
-    SampleStep(frmMDI& mdi, int number)
+    SampleStep(ScreenHost& mdi, int number)
         : WizardScreen(mdi, number)
     {
         addStandardButtons(true, true, true);
@@ -92,13 +94,6 @@ class ScreenshotsTest : public QObject {
         QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
 private slots:
     void initTestCase()
     {
@@ -135,7 +130,7 @@ private slots:
         settle();
         save(&mdi, QStringLiteral("05_step1_from_opening"));
 
-        mdi.router().registerScreen(2, [](frmMDI& owner, int n) -> WizardScreen* { return new SampleStep(owner, n); });
+        mdi.router().registerScreen(2, [](ScreenHost& owner, int n) -> WizardScreen* { return new SampleStep(owner, n); });
         mdi.router().screen(1)->hide();
         mdi.router().setNextForm(2);
         mdi.router().route();

@@ -3,15 +3,15 @@
 // charts' drawn pixels, and the routes to the report and between the graphs
 // with the hidden screen coming back without a new load.
 
-#include "ShellTestSupport.h"
-#include "SizedRecord.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedRecord.h"
 
-#include "GraphsScreen.h"
-#include "ImageButton.h"
-#include "PictureBox.h"
-#include "SettingsScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "charts/PictureBox.h"
+#include "kit/ImageButton.h"
+#include "screens/base/GraphsScreen.h"
+#include "screens/base/SettingsScreen.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/clsPelgo.h"
@@ -28,6 +28,8 @@
 #include <memory>
 
 using namespace pelgo::app;
+using test::pressAndSettle;
+using test::settle;
 using pelgo::wizard::SettingRow;
 
 namespace {
@@ -52,7 +54,7 @@ int pixelsOf(const QImage& image, bool red)
 // the voltage-ramp model's family, and it stays hidden while a later screen shows.
 class ResultsStandIn : public WizardScreen {
 public:
-    ResultsStandIn(frmMDI& mdi, int number)
+    ResultsStandIn(ScreenHost& mdi, int number)
         : WizardScreen(mdi, number)
     {
         addButton(QStringLiteral("imgbtParametrizacao"), ButtonPlace::Right, [this] {
@@ -78,21 +80,6 @@ class SettingsGraphsTest : public QObject {
     {
         router().setNextForm(static_cast<std::int16_t>(number));
         router().route();
-    }
-
-    static void settle()
-    {
-        for (int i = 0; i < 5; ++i)
-            QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    static void press(QWidget* screen, const char* name)
-    {
-        auto* target = screen->findChild<ImageButton*>(QLatin1String(name));
-        QVERIFY2(target, name);
-        target->click();
-        settle();
     }
 
     QString printablePage() const { return QString::fromStdString(pelgo::wizard::printablePagePath().string()); }
@@ -204,18 +191,18 @@ private slots:
         WizardScreen* settings = router().screen(10);
         auto* value = settings->findChild<QLabel*>(QStringLiteral("lblLimitacaoCorrente"));
         value->setProperty("marker", true); // a new load would build a new label
-        press(settings, "imgbtImprimir");
+        pressAndSettle(settings, "imgbtImprimir");
         QVERIFY(!settings->isVisible());
         QCOMPARE(router().screen(10), settings);
         WizardScreen* report = router().screen(17);
         QVERIFY(report && report->isVisible());
 
-        press(report, "imgbtVoltar");
+        pressAndSettle(report, "imgbtVoltar");
         QCOMPARE(router().screen(10), settings);
         QVERIFY(settings->isVisible());
         QVERIFY(settings->findChild<QLabel*>(QStringLiteral("lblLimitacaoCorrente"))->property("marker").toBool());
 
-        press(settings, "imgbtVoltar");
+        pressAndSettle(settings, "imgbtVoltar");
         QVERIFY(router().screen(10) == nullptr);
         QVERIFY(router().screen(6) && router().screen(6)->isVisible());
     }
@@ -223,30 +210,30 @@ private slots:
     void fromTheResultsToTheSettingsAndGraphsAndBack()
     {
         int resultsLoads = 0;
-        router().registerScreen(6, [&resultsLoads](frmMDI& owner, int n) -> WizardScreen* {
+        router().registerScreen(6, [&resultsLoads](ScreenHost& owner, int n) -> WizardScreen* {
             ++resultsLoads;
             return new ResultsStandIn(owner, n);
         });
         mdi->pelgo().setNrReferenciaRampaTensao("5");
         open(6);
         WizardScreen* results = router().screen(6);
-        press(results, "imgbtParametrizacao");
+        pressAndSettle(results, "imgbtParametrizacao");
         QVERIFY(!results->isVisible());
         QVERIFY(router().screen(9) && router().screen(9)->isVisible());
-        press(router().screen(9), "imgbtImprimir");
+        pressAndSettle(router().screen(9), "imgbtImprimir");
         QVERIFY(router().screen(16) && router().screen(16)->isVisible());
-        press(router().screen(16), "imgbtVoltar");
+        pressAndSettle(router().screen(16), "imgbtVoltar");
         QVERIFY(router().screen(9)->isVisible());
-        press(router().screen(9), "imgbtVoltar");
+        pressAndSettle(router().screen(9), "imgbtVoltar");
         QVERIFY(router().screen(9) == nullptr);
         QCOMPARE(router().screen(6), results);
         QVERIFY(results->isVisible());
 
-        press(results, "imgbtGraficosRampa");
-        press(router().screen(11), "imgbtAcel");
+        pressAndSettle(results, "imgbtGraficosRampa");
+        pressAndSettle(router().screen(11), "imgbtAcel");
         QVERIFY(router().screen(13) && router().screen(13)->isVisible());
-        press(router().screen(13), "imgbtVoltar");
-        press(router().screen(11), "imgbtVoltar");
+        pressAndSettle(router().screen(13), "imgbtVoltar");
+        pressAndSettle(router().screen(11), "imgbtVoltar");
         QCOMPARE(router().screen(6), results);
         QVERIFY(results->isVisible());
         QCOMPARE(resultsLoads, 1);
@@ -288,15 +275,15 @@ private slots:
     {
         open(12);
         WizardScreen* starting = router().screen(12);
-        press(starting, "imgbtAcel");
+        pressAndSettle(starting, "imgbtAcel");
         QVERIFY(!starting->isVisible());
         WizardScreen* motor = router().screen(14);
         QVERIFY(motor && motor->isVisible());
-        press(motor, "imgbtVoltar");
+        pressAndSettle(motor, "imgbtVoltar");
         QVERIFY(router().screen(14) == nullptr);
         QCOMPARE(router().screen(12), starting);
         QVERIFY(starting->isVisible());
-        press(starting, "imgbtVoltar");
+        pressAndSettle(starting, "imgbtVoltar");
         QVERIFY(router().screen(12) == nullptr);
         QVERIFY(router().screen(6) && router().screen(6)->isVisible());
     }

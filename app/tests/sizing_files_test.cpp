@@ -2,19 +2,20 @@
 // save it again, the unsaved mark and question, broken files and values the
 // installed data no longer offers.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
 
-#include "AppText.h"
-#include "ProjectList.h"
-#include "SizingDocument.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmMDI.h"
+#include "kit/AppText.h"
+#include "kit/ShellTexts.h"
+#include "screens/base/WizardScreen.h"
+#include "shell/ProjectList.h"
+#include "shell/SizingDocument.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingFile.h"
 
-#include "../../lib/tests/FileSystemSupport.h"
+#include "pelgo/test/FileSystemSupport.h"
 
 #include "pelgo/AtomicFile.h"
 #include "pelgo/clsPelgo_Geral.h"

@@ -2,14 +2,14 @@
 // library, and the browser engine with it, load the first time a page is
 // shown.
 
-#include "ShellTestSupport.h"
+#include "pelgo/test/ShellTestSupport.h"
 
-#include "ImageButton.h"
-#include "WebPart.h"
-#include "WizardScreen.h"
-#include "frmFundo.h"
-#include "frmHelp.h"
-#include "frmMDI.h"
+#include "kit/ImageButton.h"
+#include "kit/WebPart.h"
+#include "kit/frmHelp.h"
+#include "screens/base/WizardScreen.h"
+#include "shell/frmFundo.h"
+#include "shell/frmMDI.h"
 
 #include <dlfcn.h>
 

@@ -2,7 +2,10 @@
 // ask for by property, the room text boxes leave for their text, and the
 // drawing caches that must not grow as screens come and go.
 
-#include "WizardDriver.h"
+#include "pelgo/test/WizardDriver.h"
+
+#include "kit/Palette.h"
+#include "kit/TextRoles.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +13,8 @@
 #include <QTextEdit>
 
 #include <malloc.h>
+
+Q_DECLARE_METATYPE(pelgo::app::TextRole)
 
 namespace pelgo::app::test {
 
@@ -25,13 +30,13 @@ private slots:
         QTest::addColumn<double>("points"); // 0: the application's size
         QTest::addColumn<bool>("bold");
         QTest::addColumn<bool>("italic");
-        QTest::newRow("plain") << QString() << QString() << QColor(0x24, 0x34, 0x47) << 0.0 << false << false;
-        QTest::newRow("heading") << QString() << "heading" << QColor(0x1f, 0x3f, 0x77) << 12.75 << true << true;
-        QTest::newRow("subheading") << QString() << "subheading" << QColor(0x1f, 0x3f, 0x77) << 9.75 << true << false;
-        QTest::newRow("note") << QString() << "note" << QColor(0x1f, 0x3f, 0x77) << 6.75 << true << false;
-        QTest::newRow("prompt") << QString() << "prompt" << QColor(0x1f, 0x3f, 0x77) << 9.75 << true << false;
-        QTest::newRow("message caption") << "lblTMensagem" << QString() << QColor(0x4a, 0x58, 0x66) << 0.0 << true << false;
-        QTest::newRow("subtitle") << "lblSubPelgo" << QString() << QColor(0xa7, 0xb1, 0xbb) << 0.0 << false << false;
+        QTest::newRow("plain") << QString() << QString() << palette::text << 0.0 << false << false;
+        QTest::newRow("heading") << QString() << "heading" << palette::heading << 12.75 << true << true;
+        QTest::newRow("subheading") << QString() << "subheading" << palette::heading << 9.75 << true << false;
+        QTest::newRow("note") << QString() << "note" << palette::heading << 6.75 << true << false;
+        QTest::newRow("prompt") << QString() << "prompt" << palette::heading << 9.75 << true << false;
+        QTest::newRow("message caption") << "lblTMensagem" << QString() << palette::muted << 0.0 << true << false;
+        QTest::newRow("subtitle") << "lblSubPelgo" << QString() << palette::faint << 0.0 << false << false;
     }
     void labelsTakeTheLookTheirNameOrPropertyAsksFor()
     {
@@ -51,6 +56,39 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), points > 0 ? points : QApplication::font().pointSizeF());
         QCOMPARE(label->font().bold(), bold);
         QCOMPARE(label->font().italic(), italic);
+    }
+
+    void textRolesTakeTheirColourAndSize_data()
+    {
+        QTest::addColumn<TextRole>("role");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<double>("points");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("heading") << TextRole::Heading << palette::heading << 12.75 << true;
+        QTest::newRow("card title") << TextRole::CardTitle << palette::heading << 9.75 << true;
+        QTest::newRow("group title") << TextRole::GroupTitle << palette::muted << 8.25 << true;
+        QTest::newRow("caption") << TextRole::Caption << palette::caption << 8.25 << false;
+        QTest::newRow("value") << TextRole::Value << palette::text << 8.25 << true;
+        QTest::newRow("small caption") << TextRole::SmallCaption << palette::caption << 7.5 << false;
+        QTest::newRow("small value") << TextRole::SmallValue << palette::text << 7.5 << true;
+        QTest::newRow("key value") << TextRole::KeyValue << palette::text << 11.0 << true;
+        QTest::newRow("secondary") << TextRole::Secondary << palette::note << 8.25 << false;
+        QTest::newRow("link") << TextRole::Link << palette::accent << 8.25 << false;
+        QTest::newRow("alert") << TextRole::Alert << palette::alert << 8.25 << true;
+    }
+    void textRolesTakeTheirColourAndSize()
+    {
+        QFETCH(TextRole, role);
+        QFETCH(QColor, colour);
+        QFETCH(double, points);
+        QFETCH(bool, bold);
+        QWidget parent;
+        QLabel* label = roleLabel(&parent, QStringLiteral("lblValue"), role);
+        label->ensurePolished();
+        QCOMPARE(label->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(label->font().pointSizeF(), points);
+        QCOMPARE(label->font().bold(), bold);
+        QCOMPARE(label->font().underline(), role == TextRole::Link);
     }
 
     void textBoxesLeaveTheirPaddingAroundTheText_data()

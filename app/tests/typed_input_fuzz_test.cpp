@@ -8,12 +8,13 @@
 // The seed is fixed; PELGO_FUZZ_SEED and PELGO_FUZZ_COUNT (inputs in all,
 // shared by the boxes and the two locales) choose others for a longer run.
 
-#include "ShellTestSupport.h"
-#include "SizedCases.h"
+#include "pelgo/test/ShellTestSupport.h"
+#include "pelgo/test/SizedCases.h"
+#include "pelgo/test/WizardDriver.h"
 
-#include "ImageButton.h"
-#include "WizardScreen.h"
-#include "frmCalculoEconomia.h"
+#include "kit/ImageButton.h"
+#include "screens/base/WizardScreen.h"
+#include "screens/frmCalculoEconomia.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo.h"
@@ -326,7 +327,7 @@ class TypedInputFuzzTest : public QObject {
             // The next screen is never opened: an accepted forward leaves the
             // record written and the screen hidden (or, for 7 and 8, gone).
             const int next = tested.number <= 5 ? tested.number + 1 : 6;
-            mdi.router().registerScreen(next, [](frmMDI&, int) -> WizardScreen* { return nullptr; });
+            mdi.router().registerScreen(next, [](ScreenHost&, int) -> WizardScreen* { return nullptr; });
             test::MessageRecorder boxes_shown;
             // What the boxes show when the screen opens on the record.
             std::vector<std::pair<QString, QString>> originals;
@@ -444,7 +445,7 @@ class TypedInputFuzzTest : public QObject {
 
     void fuzzAll(const char* localeName)
     {
-        test::GlobalLocale locale(localeName);
+        test::LocaleGuard locale(localeName);
         const std::vector<Screen> all = screens();
         const std::size_t boxes = boxCount(all);
         // Each locale takes half the inputs.

@@ -1,7 +1,7 @@
 // libpelgo_web.so: the embedded browser behind the WebPart interface, the
 // only code of the wizard that links the browser engine.
 
-#include "WebPart.h"
+#include "kit/WebPart.h"
 
 #include <QBuffer>
 #include <QDialog>

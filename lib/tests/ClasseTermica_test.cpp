@@ -1,6 +1,6 @@
 #include "pelgo/ClasseTermica.h"
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <gtest/gtest.h>
 

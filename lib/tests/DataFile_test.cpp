@@ -1,8 +1,10 @@
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/DataFile.h"
 #include "pelgo/DataReadTrace.h"
 #include "pelgo/ListCursor.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

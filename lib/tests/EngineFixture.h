@@ -3,7 +3,9 @@
 // A private copy of the engine fixture's data folder for one test, so a test
 // can remove or rewrite a data file without touching the others.
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>

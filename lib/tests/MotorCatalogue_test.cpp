@@ -2,7 +2,7 @@
 // the motor table with data that the step screens accept, and must give
 // sensible curves.
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/DataFile.h"
 #include "pelgo/Numbers.h"

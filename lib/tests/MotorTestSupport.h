@@ -3,7 +3,9 @@
 // A private copy of the motor fixture folder, so a test can remove or break
 // one data file; the program folder points at the copy for its lifetime.
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

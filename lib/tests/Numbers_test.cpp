@@ -1,6 +1,8 @@
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/Numbers.h"
+
+#include <gtest/gtest.h>
 
 #include <cmath>
 

@@ -1,9 +1,11 @@
 // The shipped installation data: languages, markets and opening texts.
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/clsAbertura.h"
 #include "pelgo/clsInicio.h"
 #include "pelgo/clsPelgo.h"
+
+#include <gtest/gtest.h>
 
 using namespace pelgo;
 using namespace pelgo::test;

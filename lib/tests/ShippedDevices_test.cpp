@@ -1,7 +1,7 @@
 // The device catalogue and derating tables that ship: the models they give
 // must be the ones an engineer would pick from the ratings.
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/DeviceCatalogue.h"
 #include "pelgo/DeviceRules.h"

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/AtomicFile.h"
 #include "pelgo/Text.h"

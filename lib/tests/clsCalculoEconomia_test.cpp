@@ -2,7 +2,7 @@
 
 #include "pelgo/DataError.h"
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <gtest/gtest.h>
 

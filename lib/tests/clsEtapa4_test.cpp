@@ -1,6 +1,6 @@
 #include "pelgo/clsEtapa4.h"
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 #include "pelgo/DataError.h"
 #include "pelgo/LoadInertia.h"
 #include "pelgo/Numbers.h"

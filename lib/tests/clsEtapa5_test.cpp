@@ -1,6 +1,6 @@
 #include "pelgo/clsEtapa5.h"
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 #include "pelgo/DataError.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/clsInicio.h"

@@ -3,7 +3,7 @@
 #include "pelgo/DataError.h"
 #include "pelgo/Parametrizacao.h"
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <gtest/gtest.h>
 

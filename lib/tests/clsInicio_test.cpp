@@ -1,8 +1,10 @@
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsAbertura.h"
 #include "pelgo/clsInicio.h"
+
+#include <gtest/gtest.h>
 
 using namespace pelgo;
 using namespace pelgo::test;

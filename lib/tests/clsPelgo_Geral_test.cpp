@@ -1,7 +1,9 @@
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo_Geral.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>

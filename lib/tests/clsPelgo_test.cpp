@@ -1,7 +1,9 @@
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
+
+#include <gtest/gtest.h>
 
 using namespace pelgo;
 using namespace pelgo::test;

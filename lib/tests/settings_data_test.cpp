@@ -7,7 +7,7 @@
 #include "pelgo/clsEtapa14.h"
 #include "pelgo/clsPelgo_Geral.h"
 
-#include "TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "UpdateRun.h"
 
 #include "pelgo/clsInicio.h"
+#include "pelgo/wizard/LanguageChoice.h"
 
 #include <algorithm>
 #include <exception>
@@ -52,8 +53,9 @@ int runUpdateCommand(const std::string& language, std::ostream& out, std::ostrea
 
         // The window preselects the second language; so does the command line.
         std::string chosen = language;
-        if (chosen.empty() && !codes.empty())
-            chosen = codes[codes.size() > 1 ? 1 : 0];
+        const int first = wizard::preselectedLanguage(static_cast<int>(codes.size()));
+        if (chosen.empty() && first >= 0)
+            chosen = codes[static_cast<std::size_t>(first)];
         if (!codes.empty() && std::find(codes.begin(), codes.end(), chosen) == codes.end()) {
             err << "Pelgo_Download: unknown language " << chosen << "; the installation offers";
             for (const std::string& code : codes)

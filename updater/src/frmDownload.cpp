@@ -1,11 +1,12 @@
 #include "frmDownload.h"
 
-#include "AppText.h"
-#include "ImageButton.h"
-#include "Messages.h"
 #include "UpdateRun.h"
+#include "kit/AppText.h"
+#include "kit/ImageButton.h"
+#include "kit/Messages.h"
 
 #include "pelgo/clsPelgo_Geral.h"
+#include "pelgo/wizard/LanguageChoice.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -93,10 +94,13 @@ frmDownload::frmDownload(QWidget* parent)
     for (; !inicio_.EOFIdioma(); inicio_.NextIdiomaDisp())
         cboIdioma_->addItem(qs(inicio_.GetDSIdiomaDisp()), qs(inicio_.GetCDIdiomaDisp()));
     connect(cboIdioma_, &QComboBox::currentIndexChanged, this, &frmDownload::languageChosen);
-    if (cboIdioma_->count() > 1)
-        cboIdioma_->setCurrentIndex(1);
+    // The combo box is on its first entry already; choosing that one again
+    // would not tell.
+    const int first = wizard::preselectedLanguage(cboIdioma_->count());
+    if (first != cboIdioma_->currentIndex())
+        cboIdioma_->setCurrentIndex(first);
     else
-        languageChosen(cboIdioma_->currentIndex());
+        languageChosen(first);
 }
 
 frmDownload::~frmDownload()

@@ -1,10 +1,10 @@
 // Pelgo_Download: brings the installation's data files up to date, in its
 // window or, with --update, from a script.
 
-#include "Desktop.h"
-#include "Style.h"
 #include "UpdateCommand.h"
 #include "frmDownload.h"
+#include "kit/Desktop.h"
+#include "kit/Style.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/wizard/Conversions.h"

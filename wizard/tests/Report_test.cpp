@@ -1,7 +1,7 @@
 // The printable report: its fragments for a known record, pages by
 // availability, number forms, escaping and the replacement of the page file.
 
-#include "../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Product.h"

@@ -23,7 +23,7 @@
 #include "pelgo/clsInicio.h"
 #include "pelgo/clsPelgo.h"
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <nlohmann/json.hpp>
 

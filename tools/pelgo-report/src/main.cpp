@@ -2,11 +2,11 @@
 // report as a PDF (and, on request, the page itself and a picture of it),
 // with no display needed.
 
-#include "ReportPage.h"
-#include "Report.h"
-#include "ReportPrinting.h"
-#include "SizingCase.h"
-#include "Style.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/ReportPage.h"
+#include "pelgo/sizing/SizingCase.h"
+#include "kit/ReportPrinting.h"
+#include "kit/Style.h"
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"

@@ -1,7 +1,7 @@
 // pelgo-report end to end: what it refuses before any page is made, and how
 // it writes the PDF and the picture.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // powers), each run through the wizard's steps and answered as a JSON line.
 
 #include "Batch.h"
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 #include "SelectionTable.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 #include "TableOutput.h"
 
 #include "pelgo/ProgramFolder.h"

@@ -1,7 +1,7 @@
 #include "Batch.h"
 
-#include "Report.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/Text.h"
 

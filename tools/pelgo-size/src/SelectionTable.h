@@ -4,7 +4,7 @@
 // load and installation, as makers print them (motor power down the side,
 // both starting methods across), computed from the installation's own data.
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <nlohmann/json.hpp>
 

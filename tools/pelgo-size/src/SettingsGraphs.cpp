@@ -1,6 +1,6 @@
 #include "SettingsGraphs.h"
 
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/wizard/Graphs.h"
 #include "pelgo/wizard/Parameters.h"

@@ -5,7 +5,7 @@
 // values) and the series of the starting and motor graphs, as JSON, and the
 // printable settings page as a file.
 
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include <nlohmann/json.hpp>
 

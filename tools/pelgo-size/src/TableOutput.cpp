@@ -1,6 +1,6 @@
 #include "TableOutput.h"
 
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/Text.h"

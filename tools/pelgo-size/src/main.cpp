@@ -2,11 +2,11 @@
 // step logic, with the screens' defaults, validation and messages.
 
 #include "Batch.h"
-#include "Report.h"
-#include "ReportPage.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/ReportPage.h"
 #include "SettingsGraphs.h"
-#include "SizingCase.h"
-#include "SizingFile.h"
+#include "pelgo/sizing/SizingCase.h"
+#include "pelgo/sizing/SizingFile.h"
 #include "TableOutput.h"
 
 #include "pelgo/ProgramFolder.h"

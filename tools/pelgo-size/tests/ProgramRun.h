@@ -2,7 +2,7 @@
 
 // Runs the built pelgo-size on the shipped data with an input on stdin.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include <atomic>
 #include <cstdio>

@@ -1,10 +1,10 @@
 // The batch mode in process: any input line gets one answer line that is
 // valid JSON, answers stream out in order while input is still coming.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "Batch.h"
-#include "Report.h"
+#include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/Text.h"
 

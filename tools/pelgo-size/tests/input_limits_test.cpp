@@ -3,13 +3,13 @@
 // beyond any int, keys no step reads. Each gets a clear answer, never a crash
 // or a hang.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "Batch.h"
-#include "JsonInput.h"
-#include "Report.h"
-#include "SizingCase.h"
-#include "SizingFile.h"
+#include "pelgo/sizing/JsonInput.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
+#include "pelgo/sizing/SizingFile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

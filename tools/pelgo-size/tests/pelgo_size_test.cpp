@@ -3,11 +3,11 @@
 // rules (hand_check.py beside this file); re-check them there when the
 // sample data changes.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "ProgramRun.h"
-#include "Report.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/Text.h"
 #include "pelgo/clsPelgo_Geral.h"

@@ -1,10 +1,10 @@
 // pelgo-size's device settings, graph series and printable settings page give
 // the same figures as the screens of steps 9 to 14 for the same case.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "SettingsGraphs.h"
-#include "SizingCase.h"
+#include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/wizard/Graphs.h"
 #include "pelgo/wizard/Parameters.h"

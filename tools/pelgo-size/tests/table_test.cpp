@@ -1,7 +1,7 @@
 // Selection tables: every row is the single sizing of its motor, whatever
 // the number of threads, and each output format holds what it should.
 
-#include "../../../lib/tests/TestSupport.h"
+#include "pelgo/test/TestSupport.h"
 
 #include "ProgramRun.h"
 #include "SelectionTable.h"

@@ -5,10 +5,10 @@
 #include "../LoopbackServer.h"
 #include "../UpdaterTestSupport.h"
 
-#include "ImageButton.h"
-#include "Messages.h"
-#include "Style.h"
 #include "frmDownload.h"
+#include "kit/ImageButton.h"
+#include "kit/Messages.h"
+#include "kit/Style.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -31,7 +31,6 @@ public:
 
     // Chooses an entry; an index outside the list chooses nothing.
     void select(int index) { selected_ = (index >= 0 && index < size()) ? index : -1; }
-    void unselect() { selected_ = -1; }
 
     int selected() const { return selected_; }
     bool hasSelection() const { return selected_ >= 0; }

@@ -3,6 +3,7 @@
 // The step router's table: which screen a router number opens, and the
 // numbers every step screen hands to it. No screen opens another directly.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,8 @@ RouteTarget route(int nextForm);
 namespace screens {
 inline constexpr int Language = -1;
 inline constexpr int Opening = 0;
+inline constexpr int FirstInput = 1; // steps 1 to 5: motor, motor data, curves, load, installation
+inline constexpr int LastInput = 5;
 inline constexpr int Results = 6;
 inline constexpr int NewPedestal = 7;
 inline constexpr int NewCurrentLimit = 8;
@@ -41,6 +44,14 @@ inline constexpr int CurrentLimitMotorGraphs = 14;
 inline constexpr int ReportFromResults = 15;
 inline constexpr int ReportFromTrimpots = 16;
 inline constexpr int ReportFromNumbered = 17;
+
+// Every router number that opens a screen, in order.
+inline constexpr std::array<int, ReportFromNumbered - Language + 1> all = [] {
+    std::array<int, ReportFromNumbered - Language + 1> numbers{};
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        numbers[i] = Language + static_cast<int>(i);
+    return numbers;
+}();
 } // namespace screens
 
 // Forward and back of steps 1 to 5: forward goes to step + 1, back to

@@ -1,0 +1,100 @@
+#pragma once
+
+// The results screen of step 6: on load it sizes both starting methods, then
+// shows the soft-starter chosen for a voltage-ramp start and for a
+// current-limit start side by side, each with its Tarvo06 alternative, above
+// a summary of the data they were sized from. A failed sizing shows the
+// message dialog and the router puts the user back on step 1.
+
+#include "frmCalculoEconomia.h"
+#include "screens/base/WizardScreen.h"
+
+#include <QPointer>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+
+namespace pelgo::wizard {
+class Etapa6;
+struct DataSummary;
+struct MethodResult;
+struct SummaryLine;
+struct Warning;
+} // namespace pelgo::wizard
+
+namespace pelgo::app {
+
+class LinkLabel;
+
+class frmEtapa6 : public WizardScreen {
+    Q_OBJECT
+public:
+    frmEtapa6(ScreenHost& host, int number);
+    ~frmEtapa6() override;
+
+    // Fills the two result sections: models, settings, tool tips, and which
+    // graph buttons and energy-saving links are offered.
+    void showResults(const wizard::MethodResult& ramp, const wizard::MethodResult& currentLimit);
+
+    // The energy-saving dialog, once a link has opened it.
+    frmCalculoEconomia* energySaving() const { return energySaving_; }
+
+protected:
+    std::int16_t iniciaStep() override;
+    // A failed sizing (1) is told here and handled by the router.
+    bool codeIsNormal(std::int16_t code) const override { return code == 1; }
+    void fillScreen() override;
+
+private:
+    // The widgets of one result section; index 0 voltage ramp, 1 current limit.
+    struct Section {
+        QFrame* frame = nullptr;
+        QLabel* title = nullptr;
+        QLabel* modelCaption = nullptr;
+        QLabel* model = nullptr;
+        QLabel* modelTarvo06 = nullptr;
+        LinkLabel* saving = nullptr;
+        QLabel* response = nullptr;
+        std::array<QLabel*, 3> captions{};
+        std::array<QLabel*, 3> values{};
+        QWidget* graphs = nullptr;
+    };
+
+    void buildSection(int index, const QRect& geometry);
+    void fillSectionTexts(int index);
+    void showSection(int index, const wizard::MethodResult& result);
+    void buildSummary();
+    void showSummary(const wizard::DataSummary& summary);
+    // Places a group's title and lines at (left, top) within room pixels;
+    // returns the area they take.
+    QRect showGroup(QLabel* title, const std::vector<wizard::SummaryLine>& lines, int left, int top, int room);
+
+    // The notice of the sizing's warnings beside the date, and the summary
+    // values they concern marked; nothing when there are none.
+    void showWarnings(const std::vector<wizard::Warning>& warnings);
+    void openWarnings();
+
+    void openEnergySaving(int index);
+    void back();
+    void startAgain();
+
+    std::unique_ptr<wizard::Etapa6> step_;
+    std::array<Section, 2> sections_;
+    std::array<double, 2> powerDifference_{};
+    QLabel* lblResultado_;
+    QLabel* lblData_;
+    LinkLabel* lblAvisos_;
+    QString warningsHeading_;
+    QString warningsText_;
+    QFrame* fraResumoDados_ = nullptr;
+    QLabel* lblResumoDados_ = nullptr;
+    QLabel* lblMotor_ = nullptr;
+    QLabel* lblGerais_ = nullptr;
+    QLabel* lblCarga_ = nullptr;
+    QPointer<frmCalculoEconomia> energySaving_;
+};
+
+} // namespace pelgo::app

@@ -1,0 +1,63 @@
+#pragma once
+
+// The main window: hosts one wizard screen at a time at its top-left corner
+// under the File menu, and owns the one sizing record for the whole run and
+// the sizing file it is saved in. It is the screens' host.
+
+#include "screens/base/ScreenHost.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+namespace pelgo {
+class clsPelgo;
+}
+
+namespace pelgo::app {
+
+class frmFundo;
+class frmHelp;
+class SizingDocument;
+
+class frmMDI : public QMainWindow, public ScreenHost {
+    Q_OBJECT
+public:
+    frmMDI();
+    ~frmMDI() override;
+
+    // Loads the product title in "POR" and opens the language screen.
+    void start();
+
+    frmFundo& router() { return *router_; }
+    SizingDocument& document() { return *document_; }
+    frmHelp& help(); // created on first use
+    bool hasHelp() const { return help_ != nullptr; }
+
+    // ---- ScreenHost ----
+    clsPelgo& pelgo() override { return *pelgo_; }
+    QWidget* screenArea() const override { return screenArea_; }
+    // The language of the shell's own texts: the chosen language once there
+    // is one, else the language of the title.
+    QString textLanguage() const override;
+    // Loads the title of a language into the record and the caption.
+    void setTitleLanguage(const QString& code) override;
+    void showHelp(const QString& pageFile) override;
+    void open(int number) override;
+    void unload(int number) override;
+    void unload(WizardScreen* screen) override;
+
+protected:
+    // Unsaved changes are asked about before the window closes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::unique_ptr<clsPelgo> pelgo_;
+    frmFundo* router_;
+    frmHelp* help_ = nullptr;
+    SizingDocument* document_;
+    QWidget* screenArea_;
+    QString titleLanguage_;
+};
+
+} // namespace pelgo::app
