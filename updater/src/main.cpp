@@ -6,6 +6,8 @@
 #include "UpdateCommand.h"
 #include "frmDownload.h"
 
+#include "pelgo/Version.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -21,6 +23,10 @@ int main(int argc, char* argv[])
     }
     if (line.help) {
         std::cout << pelgo::updater::kUsage;
+        return 0;
+    }
+    if (line.version) {
+        std::cout << pelgo::versionLine("Pelgo_Download");
         return 0;
     }
     if (line.update)
