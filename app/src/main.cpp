@@ -4,7 +4,7 @@
 #include "Style.h"
 #include "frmMDI.h"
 
-#include "pelgo/Version.h"
+#include "pelgo/wizard/Product.h"
 
 #include <QApplication>
 
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     // Answered before anything needs a display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--version") == 0) {
-            std::fputs(pelgo::versionLine("Pelgo_CD").c_str(), stdout);
+            std::fputs(pelgo::wizard::versionLine("Pelgo_CD").c_str(), stdout);
             return 0;
         }
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {

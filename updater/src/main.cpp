@@ -6,7 +6,7 @@
 #include "UpdateCommand.h"
 #include "frmDownload.h"
 
-#include "pelgo/Version.h"
+#include "pelgo/wizard/Product.h"
 
 #include <QApplication>
 
@@ -26,7 +26,7 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (line.version) {
-        std::cout << pelgo::versionLine("Pelgo_Download");
+        std::cout << pelgo::wizard::versionLine("Pelgo_Download");
         return 0;
     }
     if (line.update)

@@ -5,7 +5,7 @@
 #include "Checks.h"
 
 #include "pelgo/ProgramFolder.h"
-#include "pelgo/Version.h"
+#include "pelgo/wizard/Product.h"
 
 #include <iostream>
 #include <string>
@@ -19,7 +19,7 @@ int main(int argc, char** argv)
         if (argument == "--notes") {
             notes = true;
         } else if (argument == "--version") {
-            std::cout << pelgo::versionLine("pelgo-datacheck");
+            std::cout << pelgo::wizard::versionLine("pelgo-datacheck");
             return 0;
         } else if (argument == "-h" || argument == "--help") {
             std::cout << "usage: pelgo-datacheck [--notes] [PROGRAM_FOLDER]\n"

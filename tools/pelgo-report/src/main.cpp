@@ -10,7 +10,7 @@
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
-#include "pelgo/Version.h"
+#include "pelgo/wizard/Product.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -69,7 +69,7 @@ int main(int argc, char** argv)
             std::cout << kUsage;
             return 0;
         } else if (arg == "--version") {
-            std::cout << pelgo::versionLine("pelgo-report");
+            std::cout << pelgo::wizard::versionLine("pelgo-report");
             return 0;
         } else if (arg == "--pdf" && i + 1 < argc) {
             pdf = argv[++i];

@@ -11,7 +11,6 @@
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
-#include "pelgo/Version.h"
 #include "pelgo/wizard/Product.h"
 
 #include <nlohmann/json.hpp>
@@ -237,7 +236,7 @@ int main(int argc, char** argv)
             std::cout << kUsage;
             return 0;
         } else if (arg == "--version") {
-            std::cout << pelgo::versionLine("pelgo-size");
+            std::cout << pelgo::wizard::versionLine("pelgo-size");
             return 0;
         } else if (arg == "--json") {
             options.asJson = true;
