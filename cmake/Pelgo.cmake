@@ -11,13 +11,14 @@ function(pelgo_warnings target)
 endfunction()
 
 # A program of the installation: lives in the program folder and finds the
-# library beside itself.
+# libraries beside itself, or in the private library folder of an installed
+# package (bin/ and lib/pelgo/, see packaging/).
 function(pelgo_program target)
   pelgo_warnings(${target})
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${PELGO_PROGRAM_DIR}
     BUILD_WITH_INSTALL_RPATH ON
-    INSTALL_RPATH "\$ORIGIN")
+    INSTALL_RPATH "\$ORIGIN;\$ORIGIN/../lib/pelgo")
 endfunction()
 
 # One GoogleTest executable per *_test.cpp file of a folder.

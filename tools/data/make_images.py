@@ -3,6 +3,10 @@
 language, the screens' background and side pictures, and the report's logo.
 
     /usr/bin/python3 tools/data/make_images.py [output-folder]
+    /usr/bin/python3 tools/data/make_images.py --icons packaging/icons
+
+The second form draws the programs' desktop icon, the logo's mark, as a
+scalable SVG and as PNGs of the usual sizes (hicolor/<n>x<n>/apps/).
 
 Every button is one row of BUTTONS (captions per language); a new language is
 one more entry in LANGUAGES plus its caption in each row. The file names match
@@ -35,6 +39,9 @@ BUTTONS = [
     ("pdf",       "plain",   None,      dict(por="Salvar PDF", eng="Save as PDF", esp="Guardar PDF")),
     ("inicio",    "plain",   None,      dict(por="Recomeçar", eng="Start again", esp="Reiniciar")),
 ]
+
+# The desktop name of the wizard: its icon, desktop entry and metainfo.
+APP_ID = "example.pelgo.wizard"
 
 # One palette for every picture; the wizard's style sheet uses the same colours.
 ACCENT = (31, 95, 139)
@@ -138,16 +145,27 @@ def make_arrow(ratio=1):
     return smooth_shape((10 * ratio, 6 * ratio), shape)
 
 
+# The logo's mark in its own units: a rounded square and a rising and falling
+# line. The logo draws it at (2, 6); the desktop icon is the mark alone.
+MARK_SIZE = 36
+MARK_RADIUS = 8
+MARK_LINE = [(8, 28), (18, 8), (28, 28)]
+MARK_LINE_WIDTH = 4
+
+
+def draw_mark(draw, s, x=0, y=0):
+    draw.rounded_rectangle([x * s, y * s, (x + MARK_SIZE) * s, (y + MARK_SIZE) * s], radius=MARK_RADIUS * s,
+                           fill=ACCENT)
+    draw.line([((x + px) * s, (y + py) * s) for px, py in MARK_LINE], fill=WHITE, width=MARK_LINE_WIDTH * s,
+              joint="curve")
+
+
 def make_logo():
     """The report's logo: a small mark and the word KORVEL."""
     w, h = 180, 48
 
-    def shape(draw, s):
-        draw.rounded_rectangle([2 * s, 6 * s, 38 * s, 42 * s], radius=8 * s, fill=ACCENT)
-        draw.line([(10 * s, 34 * s), (20 * s, 14 * s), (30 * s, 34 * s)], fill=WHITE, width=4 * s, joint="curve")
-
     picture = Image.new("RGB", (w, h), WHITE)
-    mark = smooth_shape((w, h), shape)
+    mark = smooth_shape((w, h), lambda draw, s: draw_mark(draw, s, 2, 6))
     picture.paste(mark, (0, 0), mark)
     ImageDraw.Draw(picture).text((48, h / 2), "KORVEL", font=font(24), fill=INK, anchor="lm")
     return picture
@@ -163,8 +181,48 @@ def save_with_palette(picture, path):
     indexed.save(path, optimize=True)
 
 
+# The desktop icon: the mark with a margin of ICON_MARGIN units on each side.
+ICON_MARGIN = 2
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+
+
+def make_app_icon(pixels):
+    units = MARK_SIZE + 2 * ICON_MARGIN
+    big = Image.new("RGBA", (units * SCALE * 8, units * SCALE * 8), (0, 0, 0, 0))
+    draw_mark(ImageDraw.Draw(big), SCALE * 8, ICON_MARGIN, ICON_MARGIN)
+    return big.resize((pixels, pixels), Image.LANCZOS)
+
+
+def app_icon_svg():
+    units = MARK_SIZE + 2 * ICON_MARGIN
+    hex_colour = "#%02x%02x%02x"
+    points = " ".join(f"{ICON_MARGIN + x},{ICON_MARGIN + y}" for x, y in MARK_LINE)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{units * 4}" height="{units * 4}" '
+            f'viewBox="0 0 {units} {units}">\n'
+            f'  <rect x="{ICON_MARGIN}" y="{ICON_MARGIN}" width="{MARK_SIZE}" height="{MARK_SIZE}" '
+            f'rx="{MARK_RADIUS}" fill="{hex_colour % ACCENT}"/>\n'
+            f'  <polyline points="{points}" fill="none" stroke="{hex_colour % WHITE}" '
+            f'stroke-width="{MARK_LINE_WIDTH}" stroke-linecap="butt" stroke-linejoin="round"/>\n'
+            '</svg>\n')
+
+
+def write_app_icons(out, name):
+    scalable = os.path.join(out, "scalable", "apps")
+    os.makedirs(scalable, exist_ok=True)
+    with open(os.path.join(scalable, name + ".svg"), "w", encoding="utf-8") as svg:
+        svg.write(app_icon_svg())
+    for pixels in ICON_SIZES:
+        folder = os.path.join(out, f"{pixels}x{pixels}", "apps")
+        os.makedirs(folder, exist_ok=True)
+        make_app_icon(pixels).save(os.path.join(folder, name + ".png"), optimize=True)
+    print(f"make_images: desktop icons written to {out}")
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+    if len(sys.argv) == 3 and sys.argv[1] == "--icons":
+        write_app_icons(sys.argv[2], APP_ID)
+        return
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data", "Imagens")
     os.makedirs(out, exist_ok=True)
     for name, style, icon, captions in BUTTONS:

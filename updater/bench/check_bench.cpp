@@ -3,6 +3,8 @@
 
 #include "clsDownload.h"
 
+#include "pelgo/ProgramFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,13 +14,13 @@ namespace {
 
 void checkShippedFile(benchmark::State& state, const std::string& name)
 {
-    const std::string target = std::string(PELGO_PROGRAM_DIR) + "/XML/" + name + ".xml";
-    std::ifstream in(target, std::ios::binary);
+    pelgo::setProgramFolder(PELGO_PROGRAM_DIR);
+    std::ifstream in(pelgo::dataFilePath(name + ".xml"), std::ios::binary);
     std::ostringstream content;
     content << in.rdbuf();
     const std::string text = content.str();
     for (auto _ : state) {
-        const std::string fault = pelgo::updater::checkDataFile(name, text, target);
+        const std::string fault = pelgo::updater::checkDataFile(name, text);
         if (!fault.empty())
             state.SkipWithError(fault.c_str());
         benchmark::DoNotOptimize(fault);

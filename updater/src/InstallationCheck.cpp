@@ -30,10 +30,10 @@ void checkData(const datacheck::Installation& installation, datacheck::Report& r
 
 // The lines of the problems found in one file, in the order the checks find
 // them (the shape of the file first).
-std::vector<std::string> problemsIn(const std::string& folder, const std::string& file)
+std::vector<std::string> problemsIn(const datacheck::Installation& installation, const std::string& file)
 {
     datacheck::Report report;
-    checkData(datacheck::Installation(folder), report);
+    checkData(installation, report);
     std::vector<std::string> lines;
     for (const datacheck::Finding& problem : report.problems())
         if (problem.file == file)
@@ -41,12 +41,13 @@ std::vector<std::string> problemsIn(const std::string& folder, const std::string
     return lines;
 }
 
-// A temporary program folder whose XML/ links to every file of the
-// installation's, except the one being replaced, which holds the new content.
-// It is removed however the check ends.
+// A temporary program folder whose XML/ links to every data file the
+// programs read (the user's updated copy before the installed one), except
+// the one being replaced, which holds the new content. It is removed however
+// the check ends.
 class StagingFolder {
 public:
-    StagingFolder(const fs::path& xmlFolder, const std::string& fileName, const std::string& content)
+    StagingFolder(const DataFolders& folders, const std::string& fileName, const std::string& content)
     {
         std::string pattern = (fs::temp_directory_path() / "pelgo-update-check-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr)
@@ -54,10 +55,16 @@ public:
         folder_.path = pattern;
         std::error_code error;
         fs::create_directory(folder_.path / "XML", error);
-        for (const auto& entry : fs::directory_iterator(xmlFolder, error))
-            if (entry.path().filename() != fileName && entry.is_regular_file(error))
-                fs::create_symlink(fs::absolute(entry.path(), error), folder_.path / "XML" / entry.path().filename(),
-                                   error);
+        for (const std::string& data : {folders.user, folders.installed}) {
+            if (data.empty())
+                continue;
+            for (const auto& entry : fs::directory_iterator(fs::path(data) / "XML", error)) {
+                const fs::path link = folder_.path / "XML" / entry.path().filename();
+                if (entry.path().filename() != fileName && entry.is_regular_file(error) &&
+                    !fs::is_symlink(link, error))
+                    fs::create_symlink(fs::absolute(entry.path(), error), link, error);
+            }
+        }
         std::ofstream out(folder_.path / "XML" / fileName, std::ios::binary);
         out.write(content.data(), static_cast<std::streamsize>(content.size()));
         ready_ = static_cast<bool>(out);
@@ -88,17 +95,18 @@ private:
 
 } // namespace
 
-std::string newDataProblems(const std::string& xmlFolder, const std::string& name, const std::string& content)
+std::string newDataProblems(const DataFolders& folders, const std::string& name, const std::string& content)
 {
     const std::string fileName = name + ".xml";
     try {
-        const StagingFolder staging(xmlFolder, fileName, content);
+        const StagingFolder staging(folders, fileName, content);
         if (!staging.ready())
             return "cannot prepare a temporary folder to check it in";
         const std::string file = datacheck::Installation::xmlPath(fileName);
-        const std::vector<std::string> inPlace = problemsIn(fs::path(xmlFolder).parent_path().string(), file);
+        const std::vector<std::string> inPlace =
+            problemsIn(datacheck::Installation(folders.installed, folders.user), file);
         const std::set<std::string> before(inPlace.begin(), inPlace.end());
-        for (const std::string& problem : problemsIn(staging.folder(), file))
+        for (const std::string& problem : problemsIn(datacheck::Installation(staging.folder()), file))
             if (before.count(problem) == 0)
                 return "the data check finds: " + problem;
     } catch (const std::exception& error) {

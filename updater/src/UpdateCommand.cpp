@@ -14,6 +14,9 @@ namespace pelgo::updater {
 const char* const kUsage =
     "Usage: Pelgo_Download                          the update window\n"
     "       Pelgo_Download --update [--language CODE]  update without a window, print the log\n"
+    "       Pelgo_Download --version | --help\n"
+    "Updated data files go beside the program's data, or for an installed package to\n"
+    "$XDG_DATA_HOME/pelgo/XML (~/.local/share/pelgo/XML), which every program reads first.\n"
     "Exit status of --update: 0 every newer file updated (or none newer), 1 bad arguments,\n"
     "2 the local or remote update catalogue cannot be loaded, 3 some files could not be updated.\n";
 
@@ -26,6 +29,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             line.update = true;
         } else if (argument == "--help" || argument == "-h") {
             line.help = true;
+        } else if (argument == "--version") {
+            line.version = true;
         } else if (argument == "--language" && i + 1 < arguments.size()) {
             line.language = arguments[++i];
         } else if (argument.rfind("--language=", 0) == 0) {

@@ -14,6 +14,7 @@ namespace pelgo::updater {
 struct CommandLine {
     bool update = false;
     bool help = false;
+    bool version = false;
     std::string language; // "" for the language the window preselects
     std::string error;    // "" when the arguments are understood
 };

@@ -20,9 +20,18 @@ namespace {
 constexpr const char* kCatalogueFile = "atualizacao.xml";
 constexpr const char* kCatalogueRoot = "atualizacao";
 
+// The data file the programs read now (the user's updated copy, when there
+// is one).
 std::string dataFileOf(const std::string& name)
 {
     return dataFilePath(name + ".xml");
+}
+
+// Where a newer version of it goes: in place beside the programs, in the
+// user's data folder for an installed package.
+std::string targetOf(const std::string& name)
+{
+    return writableDataFilePath(name + ".xml");
 }
 
 // True when XML/<name>.xml is one of the data files the programs read (the
@@ -66,7 +75,7 @@ bool versionIsNewer(const std::string& remote, const std::string& local)
     return remote > local; // byte order of UTF-8 is character-code order
 }
 
-std::string checkDataFile(const std::string& name, const std::string& content, const std::string& target)
+std::string checkDataFile(const std::string& name, const std::string& content)
 {
     pugi::xml_document fetched;
     if (std::string fault = parse(fetched, content); !fault.empty())
@@ -78,10 +87,10 @@ std::string checkDataFile(const std::string& name, const std::string& content, c
     // A data file's kind is its document element; the file in place says
     // which one this file must have (an error page or another file's content
     // has a different one).
-    const DataFile current = DataFile::fromPath(target, name + ".xml");
+    const DataFile current = DataFile::fromPath(dataFileOf(name), name + ".xml");
     if (current.loaded() && root != current.root().name())
         return "a <" + root + "> document where <" + current.root().name() + "> belongs";
-    return newDataProblems(std::filesystem::path(target).parent_path().string(), name, content);
+    return newDataProblems(dataFolders(), name, content);
 }
 
 bool clsDownload::EOFAtualiza() const
@@ -151,8 +160,14 @@ bool clsDownload::Inicia(const std::string& language)
                {"DESCONHECIDO", &faults[Fault::Kind::UnknownFile]},
                {"CANCELADO", &faults[Fault::Kind::Cancelled]}});
 
+    // The folder the run writes to; for an installed package the user's own,
+    // made on the first run.
+    const std::filesystem::path writeFolder = std::filesystem::path(targetOf(kCatalogueRoot)).parent_path();
+    std::error_code folderError;
+    if (!std::filesystem::create_directories(writeFolder, folderError) && folderError)
+        return fail({Fault::Kind::NotWritten, writeFolder.string() + ": " + folderError.message()});
     // Temporary files of a run that was killed while writing are only litter.
-    removeStrayTemporaryFiles(programFolder() + "/XML");
+    removeStrayTemporaryFiles(writeFolder);
 
     const std::string localPath = dataFilePath(kCatalogueFile);
     const Fetched local = fetchLocation(localPath, limits_);
@@ -166,7 +181,9 @@ bool clsDownload::Inicia(const std::string& language)
         return fail({Fault::Kind::NotDataFile,
                      localPath + ": no element " + kCatalogueRoot + " with attribute caminho"});
 
-    remoteLocation_ = resolveLocation(localPath, location);
+    // A relative location is taken from the installation's XML folder, also
+    // when the catalogue read is the user's updated copy.
+    remoteLocation_ = resolveLocation(programFolder() + "/XML/" + kCatalogueFile, location);
     const Fetched remote = fetch(remoteLocation_);
     if (!remote.ok())
         return fail(remote.fault);
@@ -247,7 +264,7 @@ Fault clsDownload::replaceDataFile(const std::string& name, pugi::xml_node entry
     const std::string location = resolveLocation(remoteLocation_, written);
     if (!mayFollow(remoteLocation_, location))
         return {Fault::Kind::NotAllowed, location};
-    const std::string target = dataFileOf(name);
+    const std::string target = targetOf(name);
     std::error_code error;
     if (std::filesystem::exists(target, error) && !std::filesystem::is_regular_file(target, error))
         return {Fault::Kind::NotWritten, target + ": not a file, it cannot be replaced"};
@@ -255,7 +272,7 @@ Fault clsDownload::replaceDataFile(const std::string& name, pugi::xml_node entry
     const Fetched fetched = fetch(location);
     if (!fetched.ok())
         return fetched.fault;
-    if (std::string fault = checkDataFile(name, fetched.content, target); !fault.empty())
+    if (std::string fault = checkDataFile(name, fetched.content); !fault.empty())
         return {Fault::Kind::NotDataFile, location + ": " + fault};
     if (std::string fault = writeFileAtomically(target, fetched.content); !fault.empty())
         return {Fault::Kind::NotWritten, fault};
@@ -298,7 +315,7 @@ std::string clsDownload::writeLocalCatalogue() const
 
     std::ostringstream text;
     next.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-    return writeFileAtomically(dataFilePath(kCatalogueFile), text.str());
+    return writeFileAtomically(targetOf(kCatalogueRoot), text.str());
 }
 
 void clsDownload::FinalizaAtualizacao()

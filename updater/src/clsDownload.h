@@ -36,12 +36,12 @@ constexpr std::size_t kMostEntries = 100;
 // character by character by character code (so "10" is lower than "9").
 bool versionIsNewer(const std::string& remote, const std::string& local);
 
-// "" when `content` may replace the data file at `target` (whose base name is
-// `name`): well-formed, with a document element, of the same kind as the file
-// it replaces (the same document element), and with no problem the data
-// checks find in it that they do not find in the file in place. Otherwise
-// the reason.
-std::string checkDataFile(const std::string& name, const std::string& content, const std::string& target);
+// "" when `content` may replace the data file XML/<name>.xml the programs
+// read now (see dataFilePath): well-formed, with a document element, of the
+// same kind as the file it replaces (the same document element), and with no
+// problem the data checks find in it that they do not find in the data as it
+// is. Otherwise the reason.
+std::string checkDataFile(const std::string& name, const std::string& content);
 
 class clsDownload {
 public:

@@ -6,6 +6,8 @@
 #include "kit/Desktop.h"
 #include "kit/Style.h"
 
+#include "pelgo/wizard/Product.h"
+
 #include <QApplication>
 
 #include <cstdlib>
@@ -21,6 +23,10 @@ int main(int argc, char* argv[])
     }
     if (line.help) {
         std::cout << pelgo::updater::kUsage;
+        return 0;
+    }
+    if (line.version) {
+        std::cout << pelgo::wizard::versionLine("Pelgo_Download");
         return 0;
     }
     if (line.update)

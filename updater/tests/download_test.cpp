@@ -611,6 +611,95 @@ INSTANTIATE_TEST_SUITE_P(Cases, Arguments,
                                          ArgumentsCase{{"--language", "POR"}, false, "POR", true},
                                          ArgumentsCase{{"--force"}, false, "", true}));
 
+// --- An installed package: updates go to the user's data folder --------------
+
+// The user's folder of an installed package for the length of a test.
+class UserDataFolder {
+public:
+    explicit UserDataFolder(const TestInstallation& installation)
+        : folder_(installation.folder() / "home" / ".local" / "share" / "pelgo")
+    {
+        pelgo::setDataFolders({installation.folder().string(), folder_.string()});
+    }
+    ~UserDataFolder() { pelgo::setProgramFolder(""); }
+    UserDataFolder(const UserDataFolder&) = delete;
+    UserDataFolder& operator=(const UserDataFolder&) = delete;
+
+    fs::path xml() const { return folder_ / "XML"; }
+
+private:
+    fs::path folder_;
+};
+
+TEST(InstalledPackage, UpdatesGoToTheUsersFolderAndAreReadFromThere)
+{
+    LoopbackServer server;
+    TestInstallation installation;
+    server.answer("/dados/atualizacao.xml",
+                  {200, remoteCatalogue({{"Carga", "20270101", server.url("/dados/Carga.xml")}})});
+    server.answer("/dados/Carga.xml", {200, loadTypes("new")});
+    installation.writeData("Carga", loadTypes("old"));
+    installation.writeLocalCatalogue(server.url("/dados/atualizacao.xml"), {{"Carga", "20261211"}});
+    const UserDataFolder user(installation); // not made yet: the first run makes it
+
+    const RunLog first = update();
+
+    EXPECT_EQ(first.result, UpdateResult::Complete) << joined(first.log);
+    EXPECT_EQ(readText(user.xml() / "Carga.xml"), loadTypes("new"));
+    EXPECT_EQ(pelgo::dataFilePath("Carga.xml"), (user.xml() / "Carga.xml").string());
+    // The installed files are left as they were.
+    EXPECT_EQ(installation.data("Carga"), loadTypes("old"));
+    EXPECT_EQ(installation.localVersion("Carga"), "20261211");
+    pugi::xml_document catalogue;
+    ASSERT_TRUE(catalogue.load_file((user.xml() / "atualizacao.xml").c_str()));
+    EXPECT_EQ(catalogue.document_element().attribute("caminho").value(), server.url("/dados/atualizacao.xml"));
+    EXPECT_STREQ(catalogue.document_element().child("Carga").attribute("versao").value(), "20270101");
+
+    // The next run reads the user's catalogue: nothing newer to fetch.
+    const RunLog second = update();
+    EXPECT_EQ(second.result, UpdateResult::Complete) << joined(second.log);
+    EXPECT_EQ(second.log[1], "\"Carga\" is up to date");
+}
+
+TEST(InstalledPackage, ARelativeLocationIsTakenFromTheInstalledFolder)
+{
+    TestInstallation installation;
+    writeText(installation.mirror() / "atualizacao.xml", remoteCatalogue({{"Carga", "2", "Carga.xml"}}));
+    writeText(installation.mirror() / "Carga.xml", loadTypes("new"));
+    installation.writeData("Carga", loadTypes("old"));
+    installation.writeLocalCatalogue("../mirror/atualizacao.xml", {{"Carga", "1"}});
+    const UserDataFolder user(installation);
+
+    for (const char* run : {"first", "second"}) {
+        SCOPED_TRACE(run);
+        const RunLog log = update();
+        EXPECT_EQ(log.result, UpdateResult::Complete) << joined(log.log) << log.problem;
+    }
+    EXPECT_EQ(readText(user.xml() / "Carga.xml"), loadTypes("new"));
+}
+
+TEST(InstalledPackage, AFetchedFileIsCheckedAgainstTheUsersUpdatedFiles)
+{
+    LoopbackServer server;
+    TestInstallation installation;
+    // The user's copy of the load types is of the right kind; the installed
+    // one is damaged. A fetched file of another kind must still be refused.
+    installation.writeData("Carga", "<nada/>");
+    const UserDataFolder user(installation);
+    writeText(user.xml() / "Carga.xml", loadTypes("old"));
+    writeText(user.xml() / "atualizacao.xml",
+              "<atualizacao caminho=\"" + server.url("/dados/atualizacao.xml") + "\"><Carga versao=\"1\"/></atualizacao>");
+    server.answer("/dados/atualizacao.xml",
+                  {200, remoteCatalogue({{"Carga", "2", server.url("/dados/Carga.xml")}})});
+    server.answer("/dados/Carga.xml", {200, "<nada/>"});
+
+    const RunLog run = update();
+
+    EXPECT_EQ(run.result, UpdateResult::SomeFailed) << joined(run.log);
+    EXPECT_NE(run.log[1].find("a <nada> document where <cargas> belongs"), std::string::npos) << run.log[1];
+    EXPECT_EQ(readText(user.xml() / "Carga.xml"), loadTypes("old"));
+}
+
 // --- The shipped data set -----------------------------------------------------
 
 TEST(ShippedData, NewerVersionsOfTheShippedFilesAreAccepted)

@@ -12,6 +12,11 @@ std::string productName()
     return "Pelgo CD " + productVersion();
 }
 
+std::string versionLine(std::string_view program)
+{
+    return std::string(program) + " " + productVersion() + "\n";
+}
+
 std::string productHeader()
 {
     return productName() + " – Soft-Starter";

@@ -37,20 +37,20 @@ namespace pelgo::datacheck {
 
 namespace {
 
-// Points the library at the checked folder for the length of the runs.
+// Points the library at the checked folders for the length of the runs.
 class FolderSwitch {
 public:
-    explicit FolderSwitch(const std::string& folder)
-        : previous_(programFolder())
+    explicit FolderSwitch(const Installation& installation)
+        : previous_(dataFolders())
     {
-        setProgramFolder(folder);
+        setDataFolders({installation.folder(), installation.userFolder()});
     }
-    ~FolderSwitch() { setProgramFolder(previous_); }
+    ~FolderSwitch() { setDataFolders(previous_); }
     FolderSwitch(const FolderSwitch&) = delete;
     FolderSwitch& operator=(const FolderSwitch&) = delete;
 
 private:
-    std::string previous_;
+    DataFolders previous_;
 };
 
 // Runs library calls the way the screens make them and turns whatever they
@@ -334,7 +334,7 @@ double runMarketClasses(Runner& runner, Report& report, const Installation& inst
 
 void checkClassRuns(const Installation& installation, Report& report)
 {
-    const FolderSwitch folder(installation.folder());
+    const FolderSwitch folder(installation);
     Runner runner(report);
     std::set<std::string> sizedEveryPower;
     for (const std::string& language : installation.languages()) {

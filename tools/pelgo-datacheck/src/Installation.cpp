@@ -5,16 +5,21 @@
 
 namespace pelgo::datacheck {
 
-Installation::Installation(std::string folder)
-    : folder_(std::move(folder))
+Installation::Installation(std::string folder, std::string userFolder)
+    : folder_(std::move(folder)), userFolder_(std::move(userFolder))
 {
 }
 
 const DataFile& Installation::xml(const std::string& name) const
 {
     auto& slot = files_[name];
-    if (!slot)
-        slot = std::make_unique<DataFile>(DataFile::fromPath(folder_ + "/XML/" + name, name));
+    if (!slot) {
+        std::string path = folder_ + "/XML/" + name;
+        std::error_code error;
+        if (!userFolder_.empty() && std::filesystem::is_regular_file(userFolder_ + "/XML/" + name, error))
+            path = userFolder_ + "/XML/" + name;
+        slot = std::make_unique<DataFile>(DataFile::fromPath(path, name));
+    }
     return *slot;
 }
 

@@ -11,12 +11,15 @@
 namespace pelgo::datacheck {
 
 // The program folder being checked: its data files (each loaded once, on first
-// use) and the languages and markets it offers.
+// use) and the languages and markets it offers. With a user folder, a data
+// file of <userFolder>/XML takes the place of the installed one, as the
+// programs read it.
 class Installation {
 public:
-    explicit Installation(std::string folder);
+    explicit Installation(std::string folder, std::string userFolder = {});
 
     const std::string& folder() const { return folder_; }
+    const std::string& userFolder() const { return userFolder_; }
 
     // XML/<name>; loaded() is false when missing or not well formed.
     const DataFile& xml(const std::string& name) const;
@@ -37,6 +40,7 @@ public:
 
 private:
     std::string folder_;
+    std::string userFolder_;
     mutable std::map<std::string, std::unique_ptr<DataFile>> files_;
 };
 

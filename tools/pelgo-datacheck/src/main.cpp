@@ -5,6 +5,7 @@
 #include "Checks.h"
 
 #include "pelgo/ProgramFolder.h"
+#include "pelgo/wizard/Product.h"
 
 #include <iostream>
 #include <string>
@@ -17,11 +18,17 @@ int main(int argc, char** argv)
         const std::string argument = argv[i];
         if (argument == "--notes") {
             notes = true;
+        } else if (argument == "--version") {
+            std::cout << pelgo::wizard::versionLine("pelgo-datacheck");
+            return 0;
         } else if (argument == "-h" || argument == "--help") {
             std::cout << "usage: pelgo-datacheck [--notes] [PROGRAM_FOLDER]\n"
-                         "Checks XML/, help/ and Imagens/ of the program folder (default: the folder of this\n"
-                         "program) and prints one line per problem. --notes also lists motors whose data are\n"
-                         "only estimated. Exit status 0 when there is no problem, 1 otherwise.\n";
+                         "       pelgo-datacheck --version | --help\n"
+                         "Checks XML/, help/ and Imagens/ of PROGRAM_FOLDER and prints one line per problem.\n"
+                         "Without PROGRAM_FOLDER it checks the data the programs read: the installed data\n"
+                         "(beside this program, or ../share/pelgo) with the user's updated data files.\n"
+                         "--notes also lists motors whose data are only estimated.\n"
+                         "Exit status 0 when there is no problem, 1 otherwise, 2 for a bad argument.\n";
             return 0;
         } else if (folder.empty() && argument.rfind("-", 0) != 0) {
             folder = argument;
@@ -30,18 +37,24 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (folder.empty())
+    std::string userFolder;
+    if (folder.empty()) {
         folder = pelgo::programFolder();
+        userFolder = pelgo::dataFolders().user;
+    }
 
     pelgo::datacheck::Report report;
-    pelgo::datacheck::checkAll(pelgo::datacheck::Installation(folder), report);
+    pelgo::datacheck::checkAll(pelgo::datacheck::Installation(folder, userFolder), report);
 
     for (const auto& problem : report.problems())
         std::cout << problem.line() << '\n';
     if (notes)
         for (const auto& note : report.notes())
             std::cout << "note: " << note.line() << '\n';
-    std::cerr << "pelgo-datacheck: " << folder << ": " << report.problems().size() << " problem(s)";
+    std::cerr << "pelgo-datacheck: " << folder;
+    if (!userFolder.empty())
+        std::cerr << " (updated files from " << userFolder << "/XML)";
+    std::cerr << ": " << report.problems().size() << " problem(s)";
     if (!notes && !report.notes().empty())
         std::cerr << ", " << report.notes().size() << " note(s) (--notes lists them)";
     std::cerr << '\n';

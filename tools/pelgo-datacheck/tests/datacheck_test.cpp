@@ -430,6 +430,26 @@ const BrokenCase kBrokenCases[] = {
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenFixture, ::testing::ValuesIn(kBrokenCases),
                          [](const ::testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
+TEST(DataCheck, AUserFolderFileTakesThePlaceOfTheInstalledOne)
+{
+    const FixtureCopy installed;
+    const FixtureCopy user;
+    // The user's folder holds only the files the updater replaced.
+    for (const auto& entry : fs::directory_iterator(fs::path(user.folder()) / "XML"))
+        if (entry.path().filename() != "Nr_Polos.xml")
+            fs::remove(entry.path());
+    user.write("XML/Nr_Polos.xml", "<polos><p2 nr_polos=\"2\"></polos>");
+
+    Report alone;
+    checkDataFiles(Installation(installed.folder()), alone);
+    EXPECT_TRUE(alone.clean()) << joined(linesOf(alone.problems()));
+
+    Report withUser;
+    checkDataFiles(Installation(installed.folder(), user.folder()), withUser);
+    const auto lines = linesOf(withUser.problems());
+    EXPECT_TRUE(anyLineHas(lines, "XML/Nr_Polos.xml: does not load")) << joined(lines);
+}
+
 TEST(DataCheck, OnlyEstimatedMotorsAreNotesNotProblems)
 {
     const FixtureCopy copy;

@@ -10,6 +10,7 @@
 
 #include "pelgo/ProgramFolder.h"
 #include "pelgo/Text.h"
+#include "pelgo/wizard/Product.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ namespace {
 
 const char* const kUsage = R"(Usage:
   pelgo-report --pdf REPORT.pdf [--html PAGE.html] [--png PAGE.png] [--data FOLDER] CASE.json
+  pelgo-report --version | --help
 
 Sizes CASE.json as pelgo-size does (see pelgo-size --help for the case format)
 and writes the printable report as a PDF, one sheet per report page.
@@ -65,6 +67,9 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << pelgo::wizard::versionLine("pelgo-report");
             return 0;
         } else if (arg == "--pdf" && i + 1 < argc) {
             pdf = argv[++i];

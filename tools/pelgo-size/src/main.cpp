@@ -33,7 +33,7 @@ const char* const kUsage = R"(Usage:
                                                   every motor of the case's line sized for its load
   pelgo-size --settings-page FILE.html CASE.json  also write the printable device settings page
   pelgo-size --report PAGE.html CASE.json         also write the printable report of the case
-  pelgo-size --help
+  pelgo-size --version | --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
 screen shows. Typed values are numbers, or texts in your regional number form
@@ -86,7 +86,9 @@ order and are written as they are ready (N from 1 to 64). The exit status is 0
 when every line was sized, else the highest status of a failed line.
 --table takes the case as a template: its "power" is ignored, "poles" may be
 "all"; one table per number of poles (CSV and JSON Lines numbers use a point).
---data FOLDER reads the XML folder of another installation.
+--data FOLDER reads the XML folder of another installation (only that one).
+Without it the data is found beside the program or in ../share/pelgo, and a
+data file the updater stored in $XDG_DATA_HOME/pelgo/XML is read first.
 A key of a case that no step reads (a misspelling, say) is named on stderr;
 the case is sized without it. Case and sizing files are read up to 8 MB, with
 lists and objects nested at most 256 levels deep.
@@ -232,6 +234,9 @@ int main(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << pelgo::wizard::versionLine("pelgo-size");
             return 0;
         } else if (arg == "--json") {
             options.asJson = true;

@@ -5,6 +5,7 @@
 // project version), so there is one number to change.
 
 #include <string>
+#include <string_view>
 
 namespace pelgo::wizard {
 
@@ -14,5 +15,7 @@ std::string productVersion();
 std::string productName();
 // "Pelgo CD 1.3 – Soft-Starter": the header of the report and settings pages.
 std::string productHeader();
+// What each program prints for --version: "<program> 1.3\n".
+std::string versionLine(std::string_view program);
 
 } // namespace pelgo::wizard
