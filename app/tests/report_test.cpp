@@ -229,6 +229,23 @@ private slots:
         QVERIFY(QFile(file).size() > 0);
     }
 
+    void closingTheWindowDuringAPrintWaitsForIt()
+    {
+        QVERIFY(openReport(15));
+        QTemporaryDir out;
+        const QString file = out.filePath(QStringLiteral("printed.pdf"));
+        setPrinterChooser([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            return true;
+        });
+        report()->printPage();
+        // The printer is in use on the engine's own thread: the window going
+        // away must neither free it under that thread nor lose the sheets.
+        mdi.reset();
+        QVERIFY(QFile(file).size() > 0);
+    }
+
     void savedPdfHasOnePagePerReportPage_data()
     {
         QTest::addColumn<bool>("ramp");

@@ -21,6 +21,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace pelgo::app {
@@ -141,6 +142,23 @@ public:
         });
     }
 
+    // The engine draws the pages onto the printer on a thread of its own, so
+    // a view closed mid-print (the window quit, the screen deleted) waits for
+    // it instead of pulling the printer from under that thread. The owner is
+    // being torn down: it hears nothing more.
+    ~EngineView() override
+    {
+        if (!printer_)
+            return;
+        handlers_ = {};
+        QEventLoop loop;
+        connect(this, &QWebEngineView::printFinished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(kLongestPrint, &loop, &QEventLoop::quit);
+        loop.exec();
+        if (printer_)
+            (void)printer_.release(); // still in use: left to the engine rather than freed under it
+    }
+
     QWidget* widget() override { return this; }
     void setUrl(const QUrl& url) override { QWebEngineView::setUrl(url); }
     bool printWithDialog(const QPageLayout& layout, QWidget* dialogParent) override
@@ -161,6 +179,8 @@ public:
     }
 
 private:
+    static constexpr std::chrono::minutes kLongestPrint{5};
+
     Handlers handlers_;
     std::unique_ptr<QPrinter> printer_;
 };
