@@ -76,6 +76,27 @@ double tarvo06Reference(const ReferenceCurrent& last, double t, const DutyInputs
     return R6;
 }
 
+// The family the choice starts from and the reference current it is asked
+// for: with the standard connection a small family-3 reference goes to
+// family 4 with a margin.
+ModelChoice firstFamily(double best, const ReferenceCurrent& last, const DutyInputs& duty)
+{
+    ModelChoice choice;
+    choice.number = last.number;
+    choice.reference = best;
+    if (duty.connection == 1 && choice.number == 3 && best < kStandardConnectionLimit) {
+        choice.number = 4;
+        choice.reference = best * kStandardConnectionMargin;
+    }
+    return choice;
+}
+
+// Family 4 has nothing for the smallest motors; the catalogue is not read for them.
+bool offersModels(const ModelChoice& choice, const DutyInputs& duty)
+{
+    return !(duty.ratedCurrent < kFamily4Smallest && choice.number == 4);
+}
+
 std::string referenceText(const std::string& label, double current)
 {
     const std::string amount = std::isfinite(current) ? formatNumber(roundHalfEven(current, 2)) : "\u221E";
@@ -192,82 +213,103 @@ void CalculaPotenciaDissipada(std::int16_t number, std::int16_t Ic, std::int16_t
     selection.powerDifference = (*chosen - *tarvo06) / 1000;
 }
 
+CatalogueModels::CatalogueModels(std::int16_t controlVoltage, std::int16_t supplyVoltage)
+    : controlVoltage_(controlVoltage), supplyVoltage_(supplyVoltage)
+{
+}
+
+const DeviceCatalogue& CatalogueModels::catalogue()
+{
+    if (!catalogue_)
+        catalogue_.emplace(controlVoltage_, supplyVoltage_);
+    return *catalogue_;
+}
+
+const std::optional<std::vector<DeviceModel>>& CatalogueModels::family(std::int16_t number)
+{
+    auto found = families_.find(number);
+    if (found == families_.end())
+        found = families_.emplace(number, catalogue().family(number)).first;
+    return found->second;
+}
+
+ModelChoice chooseModel(StartMethod method, double best, const ReferenceCurrent& last, double t,
+                        const DutyInputs& duty, CatalogueModels& models)
+{
+    const double In = duty.ratedCurrent;
+    ModelChoice choice = firstFamily(best, last, duty);
+    if (!offersModels(choice, duty))
+        return choice;
+
+    // Families 4 and 5 fall back to the heavy-duty family 3 when they
+    // offer nothing for the supply voltage or nothing large enough.
+    for (;;) {
+        const auto& family = models.family(choice.number);
+        const std::optional<DeviceModel> found = family ? firstRatedAtLeast(*family, choice.reference) : std::nullopt;
+        if (!found) {
+            if (choice.number == 4 || choice.number == 5) {
+                choice.number = 3;
+                continue;
+            }
+            return choice;
+        }
+        // A compact model below the motor current is no choice: its 85 A
+        // model gives way to family 4, a smaller one to a compact model
+        // rated for the motor current.
+        if (method == StartMethod::RampaTensao && choice.number == 5 && found->current < In) {
+            if (found->current == kCompactLargest) {
+                choice.number = 4;
+                choice.reference = family4Reference(t, last, duty);
+            } else {
+                choice.reference = In;
+            }
+            continue;
+        }
+        choice.model = found;
+        return choice;
+    }
+}
+
 DeviceSelection SelecionaModelos(StartMethod method, double best, const ReferenceCurrent& last, double t,
                                  const DutyInputs& duty, const std::string& language)
 {
-    const double In = duty.ratedCurrent;
     DeviceSelection selection;
     selection.reference06 = tarvo06Reference(last, t, duty);
 
-    std::int16_t number = last.number;
-    if (duty.connection == 1 && number == 3 && best < kStandardConnectionLimit) {
-        number = 4;
-        best = best * kStandardConnectionMargin;
-    }
+    CatalogueModels models(duty.controlVoltage, duty.supplyVoltage);
+    std::int16_t I6 = 0;
+    if (offersModels(firstFamily(best, last, duty), duty) && selection.reference06 != 0)
+        if (const auto model06 = firstRatedAtLeast(models.catalogue().tarvo06(), selection.reference06)) {
+            selection.model06 = model06->designation;
+            selection.available06 = true;
+            I6 = toInt16(model06->current);
+        }
+    const ModelChoice choice = chooseModel(method, best, last, t, duty, models);
 
     std::int16_t Ic = 0;
-    std::int16_t I6 = 0;
-    std::optional<DeviceModel> chosen;
-    if (!(In < kFamily4Smallest && number == 4)) {
-        const DeviceCatalogue catalogue(duty.controlVoltage, duty.supplyVoltage);
-        if (selection.reference06 != 0)
-            if (const auto model06 = firstRatedAtLeast(catalogue.tarvo06(), selection.reference06)) {
-                selection.model06 = model06->designation;
-                selection.available06 = true;
-                I6 = toInt16(model06->current);
-            }
-
-        // Families 4 and 5 fall back to the heavy-duty family 3 when they
-        // offer nothing for the supply voltage or nothing large enough.
-        for (;;) {
-            const auto models = catalogue.family(number);
-            const std::optional<DeviceModel> found = models ? firstRatedAtLeast(*models, best) : std::nullopt;
-            if (!found) {
-                if (number == 4 || number == 5) {
-                    number = 3;
-                    continue;
-                }
-                break;
-            }
-            // A compact model below the motor current is no choice: its 85 A
-            // model gives way to family 4, a smaller one to a compact model
-            // rated for the motor current.
-            if (method == StartMethod::RampaTensao && number == 5 && found->current < In) {
-                if (found->current == kCompactLargest) {
-                    number = 4;
-                    best = family4Reference(t, last, duty);
-                } else {
-                    best = In;
-                }
-                continue;
-            }
-            chosen = found;
-            break;
-        }
-    }
-
     clsPelgo_Geral texts;
     texts.CarregaXML(language, "ETAPA6");
-    if (chosen) {
-        selection.model = chosen->designation;
-        selection.current = chosen->current;
-        selection.height = chosen->height;
-        selection.width = chosen->width;
-        selection.depth = chosen->depth;
-        selection.weight = chosen->weight;
-        selection.number = number;
+    if (choice.model) {
+        const DeviceModel& chosen = *choice.model;
+        selection.model = chosen.designation;
+        selection.current = chosen.current;
+        selection.height = chosen.height;
+        selection.width = chosen.width;
+        selection.depth = chosen.depth;
+        selection.weight = chosen.weight;
+        selection.number = choice.number;
         selection.available = true;
-        Ic = toInt16(chosen->current);
+        Ic = toInt16(chosen.current);
     } else {
         selection.model = texts.GetTextosPelgo("MODELONAODISPONIVEL");
         selection.available = false;
     }
 
     const std::string label = texts.GetTextosPelgo("REFERENCIA");
-    selection.referenceText = referenceText(label, best);
+    selection.referenceText = referenceText(label, choice.reference);
     selection.referenceText06 = referenceText(label, selection.reference06);
 
-    CalculaPotenciaDissipada(number, Ic, I6, selection);
+    CalculaPotenciaDissipada(choice.number, Ic, I6, selection);
     return selection;
 }
 

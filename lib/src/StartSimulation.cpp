@@ -157,6 +157,116 @@ StartCurves StartCurves::parse(const std::string& strCCn, const std::string& str
     return curves;
 }
 
+namespace {
+
+// What a pass at one setting needs of the motor, worked out once per search.
+struct PassConstants {
+    double speedStepFactor; // rad/s gained per speed step, over 60 s
+    double inertia;         // kg.m2, motor and load
+    double longestPermitted; // s, the cap of the thermal limit
+
+    explicit PassConstants(const MotorAndLoad& motor)
+    {
+        // Each step raises the speed by a tenth of the rated speed (3 % slip).
+        const int synchronous = 120 * motor.frequency;
+        const double ratedSpeed = synchronous * 0.97 / motor.poles;
+        speedStepFactor = ratedSpeed / 10 * 6.283 / 60;
+        inertia = motor.motorInertia + motor.loadInertia;
+        longestPermitted =
+            motor.ratedCurrent > thermal::kLargeMotorCurrent ? thermal::kLongestLarge : thermal::kLongest;
+    }
+};
+
+struct PassOutcome {
+    StartFailure failure = StartFailure::None;
+    std::size_t failedStep = 0; // the speed step where the motor stalled
+    double time = 0;            // s, unrounded
+    double rms = 0;             // pu of In
+};
+
+// One simulated start at a fixed setting (pu). The lists of `pass` hold what
+// was computed up to the end or the failure.
+PassOutcome runPass(const MethodRules& rules, double setting, const MotorAndLoad& motor,
+                    const PassConstants& constants, PassLists& pass)
+{
+    const std::vector<double>& CCn = motor.curves.CCn;
+    const std::vector<double>& IIn = motor.curves.IIn;
+    const std::vector<double>& C = motor.curves.C;
+    std::array<double, kSpeedSteps> current{};
+    std::array<double, kSpeedSteps> stepTime{};
+    pass.clear();
+
+    PassOutcome outcome;
+    for (std::size_t i = 0; i < kSpeedSteps; ++i) {
+        const int n = static_cast<int>(i);
+        const double u = rules.voltage(setting, n, IIn[i]);
+        pass.voltages.push_back(roundHalfEven(u * 100));
+
+        const double fullVoltageTorque = CCn[i] * motor.voltageDropFactor;
+        const double load = C[i] / 100;
+        const double nextLoad = std::max(C[i + 1] / 100, load);
+        if (load > fullVoltageTorque) {
+            outcome.failure = StartFailure::LoadAboveMotorTorque;
+            return outcome;
+        }
+
+        const double torque = u * u * fullVoltageTorque;
+        pass.torques.push_back(roundHalfEven(torque * 100));
+
+        const double accelerating = (torque - (load + nextLoad) / 2) * motor.ratedTorque;
+        if (accelerating <= 0) {
+            outcome.failure = StartFailure::Stalls;
+            outcome.failedStep = i;
+            return outcome;
+        }
+        stepTime[i] = constants.inertia / accelerating * constants.speedStepFactor;
+        current[i] = rules.current(setting, u, IIn[i]);
+    }
+
+    double t = 0;
+    double squareSum = 0;
+    for (std::size_t i = 0; i < kSpeedSteps; ++i) {
+        t += stepTime[i];
+        squareSum += current[i] * current[i] * stepTime[i];
+        pass.currents.push_back(current[i]);
+        pass.times.push_back(t);
+    }
+    const double rms = std::sqrt(squareSum / t);
+    outcome.time = t;
+    outcome.rms = rms;
+    // Values far beyond any motor (an inertia of 1e308, say) make the
+    // start infinitely long or no number at all: no sizing to report.
+    if (!std::isfinite(t) || !std::isfinite(rms) || !(t > 0)) {
+        outcome.failure = StartFailure::BeyondRange;
+        return outcome;
+    }
+
+    // The motor's thermal limit: the locked-rotor time scaled by the square
+    // of the current ratio, capped, with a margin.
+    const double heating = (IIn[0] / rms) * (IIn[0] / rms) * motor.lockedRotorTime;
+    const bool capped = heating > constants.longestPermitted;
+    const double permitted = capped ? constants.longestPermitted : heating;
+    if (thermal::kShare * permitted < t)
+        outcome.failure = capped ? StartFailure::StartTimeCap : StartFailure::MotorThermalLimit;
+    return outcome;
+}
+
+} // namespace
+
+const char* failureName(StartFailure failure)
+{
+    switch (failure) {
+    case StartFailure::None: return "none";
+    case StartFailure::LoadAboveMotorTorque: return "load_above_motor_torque";
+    case StartFailure::Stalls: return "stalls";
+    case StartFailure::MotorThermalLimit: return "motor_thermal_limit";
+    case StartFailure::StartTimeCap: return "start_time_cap";
+    case StartFailure::BeyondRange: return "beyond_range";
+    case StartFailure::InvalidInput: return "invalid_input";
+    }
+    return "none";
+}
+
 StartSearch searchStart(StartMethod method, bool userSetting, double initialSetting, const MotorAndLoad& motor,
                         const DutyInputs& duty)
 {
@@ -167,17 +277,8 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
     }
 
     const MethodRules rules(method);
-    const std::vector<double>& CCn = motor.curves.CCn;
+    const PassConstants constants(motor);
     const std::vector<double>& IIn = motor.curves.IIn;
-    const std::vector<double>& C = motor.curves.C;
-
-    // Each step raises the speed by a tenth of the rated speed (3 % slip).
-    const int synchronous = 120 * motor.frequency;
-    const double ratedSpeed = synchronous * 0.97 / motor.poles;
-    const double speedStepFactor = ratedSpeed / 10 * 6.283 / 60;
-    const double inertia = motor.motorInertia + motor.loadInertia;
-    const double permittedLimit =
-        motor.ratedCurrent > thermal::kLargeMotorCurrent ? thermal::kLongestLarge : thermal::kLongest;
 
     StartResult& out = search.start;
     double setting = initialSetting;
@@ -191,86 +292,49 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
         return search;
     };
     for (;;) {
-        std::array<double, kSpeedSteps> current{};
-        std::array<double, kSpeedSteps> stepTime{};
-        pass.clear();
-
-        PassEnd end = PassEnd::Completed;
-        for (int n = 0; n < kSpeedSteps && end == PassEnd::Completed; ++n) {
-            const auto i = static_cast<std::size_t>(n);
-            const double u = rules.voltage(setting, n, IIn[i]);
-            pass.voltages.push_back(roundHalfEven(u * 100));
-
-            const double fullVoltageTorque = CCn[i] * motor.voltageDropFactor;
-            const double load = C[i] / 100;
-            const double nextLoad = std::max(C[i + 1] / 100, load);
-            if (load > fullVoltageTorque) {
-                // No setting helps when the load exceeds the full-voltage torque.
-                search.failureTag = kNoStartTag;
-                return ended();
-            }
-
-            const double torque = u * u * fullVoltageTorque;
-            const double torquePercent = roundHalfEven(torque * 100);
-            pass.torques.push_back(torquePercent);
+        const PassOutcome outcome = runPass(rules, setting, motor, constants, pass);
+        // The torque chart's scale follows the largest torque of every pass.
+        for (const double torquePercent : pass.torques)
             if (torquePercent > largestTorque) {
                 largestTorque = clampedInt32(torquePercent);
                 out.torqueScale = rules.scaleFor(largestTorque);
             }
 
-            const double accelerating = (torque - (load + nextLoad) / 2) * motor.ratedTorque;
-            if (accelerating <= 0) {
-                setting += kSettingStep;
-                end = rules.canRetry(setting, IIn[i]) ? PassEnd::Retry : PassEnd::Failed;
-                if (end == PassEnd::Failed)
-                    search.failureTag = kNoStartTag;
-                break;
+        switch (outcome.failure) {
+        case StartFailure::None:
+            break;
+        case StartFailure::Stalls:
+            setting += kSettingStep;
+            if (!rules.canRetry(setting, IIn[outcome.failedStep])) {
+                search.failureTag = kNoStartTag;
+                return ended();
             }
-            stepTime[i] = inertia / accelerating * speedStepFactor;
-            current[i] = rules.current(setting, u, IIn[i]);
-        }
-        if (end == PassEnd::Failed)
-            return ended();
-        if (end == PassEnd::Retry)
             continue;
-
-        double t = 0;
-        double squareSum = 0;
-        for (std::size_t i = 0; i < kSpeedSteps; ++i) {
-            t += stepTime[i];
-            squareSum += current[i] * current[i] * stepTime[i];
-            pass.currents.push_back(current[i]);
-            pass.times.push_back(t);
-        }
-        const double rms = std::sqrt(squareSum / t);
-        // Values far beyond any motor (an inertia of 1e308, say) make the
-        // start infinitely long or no number at all: no sizing to report.
-        if (!std::isfinite(t) || !std::isfinite(rms) || !(t > 0)) {
-            search.failureTag = kBeyondRangeTag;
-            return ended();
-        }
-
-        // The motor's thermal limit: the locked-rotor time scaled by the
-        // square of the current ratio, capped, with a margin.
-        double permitted = (IIn[0] / rms) * (IIn[0] / rms) * motor.lockedRotorTime;
-        if (permitted > permittedLimit)
-            permitted = permittedLimit;
-        if (thermal::kShare * permitted < t) {
+        case StartFailure::MotorThermalLimit:
+        case StartFailure::StartTimeCap:
             setting += kSettingStep;
             if (!rules.canRetry(setting, IIn[0])) {
                 search.failureTag = kOverheatTag;
                 return ended();
             }
             continue;
+        case StartFailure::BeyondRange:
+            search.failureTag = kBeyondRangeTag;
+            return ended();
+        case StartFailure::LoadAboveMotorTorque:
+        case StartFailure::InvalidInput:
+            // No setting helps when the load exceeds the full-voltage torque.
+            search.failureTag = kNoStartTag;
+            return ended();
         }
 
         if (!userSetting && search.best == 0)
             out.minimumSetting = roundHalfAway(setting * 100);
         out.setting = roundHalfAway(setting * 100);
-        t = roundHalfAway(t, 2);
+        const double t = roundHalfAway(outcome.time, 2);
         out.time = t;
-        out.rmsCurrent = roundHalfAway(rms * motor.ratedCurrent, 2);
-        search.last = CalculaCorrenteReferencia(method, t, rms, duty, search.last);
+        out.rmsCurrent = roundHalfAway(outcome.rms * motor.ratedCurrent, 2);
+        search.last = CalculaCorrenteReferencia(method, t, outcome.rms, duty, search.last);
         const double reference = search.last.current;
 
         if (final)
@@ -295,6 +359,25 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
     }
     search.started = true;
     return ended();
+}
+
+StartAttempt startAt(StartMethod method, double setting, const MotorAndLoad& motor, const DutyInputs& duty)
+{
+    StartAttempt attempt;
+    if (!physicallyValid(setting, motor, duty)) {
+        attempt.failure = StartFailure::InvalidInput;
+        return attempt;
+    }
+    PassLists pass;
+    const PassOutcome outcome = runPass(MethodRules(method), setting, motor, PassConstants(motor), pass);
+    attempt.failure = outcome.failure;
+    if (outcome.failure != StartFailure::None)
+        return attempt;
+    attempt.started = true;
+    attempt.time = roundHalfAway(outcome.time, 2);
+    attempt.rmsCurrent = roundHalfAway(outcome.rms * motor.ratedCurrent, 2);
+    attempt.reference = CalculaCorrenteReferencia(method, attempt.time, outcome.rms, duty, ReferenceCurrent{});
+    return attempt;
 }
 
 } // namespace pelgo

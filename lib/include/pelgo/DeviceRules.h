@@ -5,8 +5,13 @@
 // of a soft-starter, and the choice of the catalogue models (with the Tarvo06
 // line beside them and the comparison of their dissipated power).
 
+#include "pelgo/DeviceCatalogue.h"
+
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace pelgo {
 
@@ -78,6 +83,34 @@ struct DeviceSelection {
     bool economyAvailable = false;
     double powerDifference = 0;  // chosen model minus Tarvo06 model, kW
 };
+
+// The catalogue's model lists for one control and supply voltage. The file and
+// each family are read when first asked for and kept, so that many choices
+// against the same catalogue read it once; errors are those of DeviceCatalogue.
+class CatalogueModels {
+public:
+    CatalogueModels(std::int16_t controlVoltage, std::int16_t supplyVoltage);
+    const DeviceCatalogue& catalogue();
+    const std::optional<std::vector<DeviceModel>>& family(std::int16_t number);
+
+private:
+    std::int16_t controlVoltage_;
+    std::int16_t supplyVoltage_;
+    std::optional<DeviceCatalogue> catalogue_;
+    std::map<std::int16_t, std::optional<std::vector<DeviceModel>>> families_;
+};
+
+// The model chosen for a reference current, without the Tarvo06 line.
+struct ModelChoice {
+    std::optional<DeviceModel> model; // none when no model qualifies
+    std::int16_t number = 0;          // family the choice ended in
+    double reference = 0;             // A, the current the model was chosen for
+};
+
+// The model for the reference current `best` kept by a search and its last
+// start (time t): the rules of SelecionaModelos without its texts.
+ModelChoice chooseModel(StartMethod method, double best, const ReferenceCurrent& last, double t,
+                        const DutyInputs& duty, CatalogueModels& models);
 
 // Picks the models for the reference current `best` kept by the search and
 // the last simulated start (time t, its reference current record), writes

@@ -77,6 +77,33 @@ inline constexpr const char* kOverheatTag = "MSGDIMENSIONAMENTO1";
 inline constexpr const char* kInvalidInputTag = "MSGDADOSINVALIDOS";
 inline constexpr const char* kBeyondRangeTag = "MSGVALORESEXTREMOS"; // the start computes to no finite time
 
+// Why a start at one fixed setting does not complete. The names of
+// failureName are stable: files and other programs read them.
+enum class StartFailure {
+    None,
+    LoadAboveMotorTorque, // the load needs more than the full-voltage torque: no setting helps
+    Stalls,               // the torque at this setting does not accelerate the load
+    MotorThermalLimit,    // longer than the motor's heating allows at this current
+    StartTimeCap,         // longer than the cap on any start's permitted time
+    BeyondRange,          // the start computes to no finite time
+    InvalidInput,         // the motor and load data give the arithmetic no meaning
+};
+const char* failureName(StartFailure failure);
+
+// One start at a fixed setting, with no search around it.
+struct StartAttempt {
+    bool started = false;
+    StartFailure failure = StartFailure::None;
+    double time = 0;           // s, 2 decimals
+    double rmsCurrent = 0;     // A, 2 decimals
+    ReferenceCurrent reference;
+};
+
+// The start at `setting` (pu). When it completes it is exactly what a search
+// from that setting as the user's own keeps: a user's setting that works is
+// never moved.
+StartAttempt startAt(StartMethod method, double setting, const MotorAndLoad& motor, const DutyInputs& duty);
+
 // Runs the search from `initialSetting` (pu: pedestal voltage or current
 // limit). With `userSetting` the first workable setting at or above it is
 // kept; otherwise the setting rises while the device keeps getting smaller.
