@@ -2,6 +2,7 @@
 
 #include "pelgo/DeviceCatalogue.h"
 #include "pelgo/Numbers.h"
+#include "pelgo/SizingInputs.h"
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <vector>
@@ -103,40 +104,6 @@ const std::vector<TextSource>& screenTexts()
     return sources;
 }
 
-struct SizingInputs {
-    MotorAndLoad motor;
-    DutyInputs duty;
-};
-
-// The two sizing methods take the same inputs in different orders.
-SizingInputs sizingInputs(const std::string& CCn, const std::string& IIn, const std::string& C, double voltageDrop,
-                          double ratedTorque, std::int16_t frequency, std::int16_t poles, double motorInertia,
-                          double loadInertia, double ratedCurrent, double lockedRotorTime, double interval,
-                          double dutyFactor, std::int16_t byPass, double serviceFactor, double connection,
-                          std::int16_t startsPerHour, std::int16_t temperature, std::int16_t controlVoltage,
-                          std::int16_t supplyVoltage)
-{
-    return SizingInputs{.motor = {.curves = StartCurves::parse(CCn, IIn, C),
-                                  .voltageDropFactor = voltageDrop,
-                                  .ratedTorque = ratedTorque,
-                                  .frequency = frequency,
-                                  .poles = poles,
-                                  .motorInertia = motorInertia,
-                                  .loadInertia = loadInertia,
-                                  .ratedCurrent = ratedCurrent,
-                                  .lockedRotorTime = lockedRotorTime},
-                        .duty = {.intervalSeconds = interval,
-                                 .dutyFactor = dutyFactor,
-                                 .byPass = byPass,
-                                 .serviceFactor = serviceFactor,
-                                 .connection = connection,
-                                 .startsPerHour = startsPerHour,
-                                 .ratedCurrent = ratedCurrent,
-                                 .temperatureC = temperature,
-                                 .controlVoltage = controlVoltage,
-                                 .supplyVoltage = supplyVoltage}};
-}
-
 } // namespace
 
 std::int16_t clsEtapa6::Inicia(const std::string& strIdioma)
@@ -187,10 +154,7 @@ bool clsEtapa6::size(StartMethod method, MethodResults& results, bool userSettin
                      const std::string& language, const MotorAndLoad& motor, DutyInputs duty, std::int16_t altitude)
 {
     results.device.available = true;
-    duty.loadTorque0 = motor.curves.C[0];
-    duty.loadTorque10 = motor.curves.C[10];
-    duty.motorTorque0 = motor.curves.CCn[0];
-    duty.derating = deratingFactor(altitude, duty.temperatureC);
+    duty = completedDuty(duty, motor, altitude);
 
     const StartSearch search = searchStart(method, userSetting, initialSetting, motor, duty);
     results.start = search.start;

@@ -18,6 +18,8 @@ public:
     std::string value; // the entry box, as typed, in %
 
     double minimum() const { return minimum_; }
+    // The greatest value the field accepts, in %.
+    virtual double maximum() const = 0;
     // The minimum as the screen shows it: the number and " %".
     std::string minimumText() const;
 
@@ -32,7 +34,6 @@ protected:
     virtual std::string field() const = 0;
     virtual std::string section() const = 0;
     virtual std::string tag() const = 0;
-    virtual double maximum() const = 0;
     // The message for a value above the maximum, with the catalogue loaded.
     virtual std::string aboveMaximum(const clsPelgo_Geral& catalogue) const = 0;
     virtual void store(clsPelgo& record, double accepted) const = 0;
@@ -45,12 +46,12 @@ class Etapa7 : public AdjustmentStep {
 public:
     explicit Etapa7(const clsPelgo& record);
     const clsEtapa7& texts() const { return logic_; }
+    double maximum() const override;
 
 private:
     std::string field() const override { return "txtNovoPedestalTensao"; }
     std::string section() const override { return "CONSISTEETAPA7"; }
     std::string tag() const override { return "NOVOPEDESTALTENSAO"; }
-    double maximum() const override;
     std::string aboveMaximum(const clsPelgo_Geral& catalogue) const override;
     void store(clsPelgo& record, double accepted) const override;
 
@@ -61,12 +62,12 @@ class Etapa8 : public AdjustmentStep {
 public:
     explicit Etapa8(const clsPelgo& record);
     const clsEtapa8& texts() const { return logic_; }
+    double maximum() const override { return maximum_; }
 
 private:
     std::string field() const override { return "txtNovaLimitacaoCorrente"; }
     std::string section() const override { return "CONSISTEETAPA8"; }
     std::string tag() const override { return "NOVALIMITACAOCORRENTE"; }
-    double maximum() const override { return maximum_; }
     std::string aboveMaximum(const clsPelgo_Geral& catalogue) const override;
     void store(clsPelgo& record, double accepted) const override;
 
