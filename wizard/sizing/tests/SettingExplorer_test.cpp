@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,68 @@ TEST(SmallerDevice, LightFanStartedOftenHasASmallerModelAtALowerLimit)
     EXPECT_GT(smaller.time, 0);
     EXPECT_GT(smaller.rmsCurrent, 0);
     EXPECT_FALSE(smaller.model.empty());
+}
+
+// The smallest model over every setting, infinite when the case does not
+// size at all (no device is the largest answer).
+double smallestModel(const size::CaseResult& sized, bool ramp)
+{
+    double smallest = std::numeric_limits<double>::infinity();
+    if (sized.outcome != size::Outcome::Sized)
+        return smallest;
+    const SettingSweep sweep = sweepSettings(sized.record);
+    for (const SettingPoint& point : (ramp ? sweep.ramp : sweep.currentLimit).points)
+        if (point.started && point.modelAvailable)
+            smallest = std::min(smallest, point.modelCurrent);
+    return smallest;
+}
+
+// A harder duty never gets a smaller device than an easier one, whatever
+// setting either takes. Values a load type refuses (its inertia range) are
+// left out; each example compares at least two values of each duty.
+TEST(SmallestDevice, NeverShrinksAsTheDutyGetsHarder)
+{
+    test::ProgramFolderGuard data{test::shippedData()};
+    test::LocaleGuard locale{test::kPointLocale};
+    struct Duty {
+        const char* section;
+        const char* key;
+        const char* unitKey; // "" when the value has no unit to fix
+        const char* unit;
+        std::vector<double> easierToHarder;
+    };
+    const Duty duties[] = {
+        {"installation", "temperature", "temperature_unit", "C", {10, 25, 40, 50, 60}},
+        {"installation", "altitude", "altitude_unit", "m", {1000, 2000, 3000, 4000}},
+        {"load", "duty_factor", "", "", {40, 70, 100}},
+        {"load", "inertia", "inertia_unit", "× Jmotor", {1, 2, 4, 8}},
+        {"load", "starts_per_hour", "", "", {1, 4, 10, 20, 30}},
+    };
+    for (const char* example : {"pump", "fan", "conveyor", "crusher", "inside-delta", "large-high-inertia"})
+        for (const Duty& duty : duties) {
+            SCOPED_TRACE(std::string(example) + " " + duty.key);
+            double previousRamp = 0;
+            double previousLimit = 0;
+            int compared = 0;
+            for (const double value : duty.easierToHarder) {
+                SCOPED_TRACE(value);
+                json sizingCase = test::exampleCase(example);
+                sizingCase[duty.section][duty.key] = value;
+                if (*duty.unitKey)
+                    sizingCase[duty.section][duty.unitKey] = duty.unit;
+                const size::CaseResult sized = size::runCase(sizingCase);
+                if (sized.outcome == size::Outcome::Invalid)
+                    continue;
+                const double ramp = smallestModel(sized, true);
+                const double limit = smallestModel(sized, false);
+                EXPECT_GE(ramp, previousRamp);
+                EXPECT_GE(limit, previousLimit);
+                previousRamp = ramp;
+                previousLimit = limit;
+                ++compared;
+            }
+            EXPECT_GE(compared, 2);
+        }
 }
 
 } // namespace
