@@ -27,6 +27,7 @@ std::vector<SettingPoint> sweepMethod(StartMethod method, double least, double g
             const ModelChoice choice =
                 chooseModel(method, attempt.reference.current, attempt.reference, attempt.time, duty, models);
             point.referenceCurrent = choice.reference;
+            point.family = choice.number;
             if (choice.model) {
                 point.modelAvailable = true;
                 point.model = choice.model->designation;

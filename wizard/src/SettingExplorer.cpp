@@ -1,12 +1,22 @@
 #include "pelgo/wizard/SettingExplorer.h"
 
 #include "pelgo/SizingInputs.h"
+#include "pelgo/Text.h"
 #include "pelgo/clsPelgo.h"
+#include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Adjustment.h"
+#include "pelgo/wizard/Conversions.h"
+
+#include <array>
 
 namespace pelgo::wizard {
 
 namespace {
+
+constexpr const char* kSection = "VARREDURA";
+constexpr std::array kSweepTexts = {
+    TextSource{kSection, "MENORDISPOSITIVO"},
+};
 
 MethodSweep sweep(StartMethod method, const AdjustmentStep& step, const SizingInputs& inputs, bool available,
                   double modelCurrent, double setting)
@@ -33,5 +43,16 @@ SettingSweep sweepSettings(const clsPelgo& record)
               record.CorrenteSaidaTarvoLimitacaoCorrente(), record.LimitacaoCorrente());
     return result;
 }
+
+std::string smallerDeviceLine(const std::string& language, const SettingPoint& device)
+{
+    clsPelgo_Geral texts;
+    texts.CarregaXML(language, kSection);
+    return fillPlaces(texts.GetTextosPelgo("MENORDISPOSITIVO"),
+                      {device.model, shown(device.modelCurrent), shown(device.setting), shown(device.time),
+                       shown(device.rmsCurrent)});
+}
+
+std::span<const TextSource> settingSweepTextSources() { return kSweepTexts; }
 
 } // namespace pelgo::wizard

@@ -8,6 +8,7 @@
 #include "pelgo/DeviceRules.h"
 #include "pelgo/StartSimulation.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,11 @@ struct SettingPoint {
     bool modelAvailable = false;   // a catalogue model was found
     std::string model;             // its designation, "" when none
     double modelCurrent = 0;       // its rated current, A; 0 when none
+    // The device family the model was chosen from (started only). Families
+    // rate their models differently (the compact family at the motor
+    // current, family 4 for the start with a by-pass), so rated currents
+    // compare plainly within one family.
+    std::int16_t family = 0;
 };
 
 // The settings from `least` to `greatest` % (both whole or not; the points

@@ -2,6 +2,7 @@
 
 #include "pelgo/wizard/Parameters.h"
 #include "pelgo/wizard/Report.h"
+#include "pelgo/wizard/SettingExplorer.h"
 #include "pelgo/wizard/Symbols.h"
 #include "pelgo/wizard/Warnings.h"
 
@@ -25,6 +26,7 @@ std::vector<TextReader> textReaders()
         {"the sizing's warnings", wizard::warningTextSources()},
         {"the ratio symbols", wizard::ratioSymbolSources()},
         {"the device settings", wizard::settingsNoteSources()},
+        {"the smaller-device line", wizard::settingSweepTextSources()},
     };
 }
 

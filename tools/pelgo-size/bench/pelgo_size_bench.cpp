@@ -65,6 +65,19 @@ void BM_OneCase(benchmark::State& state)
 }
 BENCHMARK(BM_OneCase)->Unit(benchmark::kMillisecond);
 
+// One case answered as a --batch line (and, pretty-printed, as --json): the
+// sizing alone (0), or with every setting of both methods tried for the
+// smaller devices (1), then written as JSON.
+void BM_OneCaseAnswered(benchmark::State& state)
+{
+    pelgo::setProgramFolder(PELGO_PROGRAM_DIR);
+    const json sizingCase = exampleCases().front();
+    const auto run = state.range(0) ? pelgo::size::CaseRun::SizingAndSweep : pelgo::size::CaseRun::Sizing;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(pelgo::size::jsonText(pelgo::size::resultJson(pelgo::size::runCase(sizingCase, run))));
+}
+BENCHMARK(BM_OneCaseAnswered)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 // Selection tables. The sweep: every motor of every line of every market,
 // for every load type (poles "all", each load type's defaults).
 namespace table {

@@ -186,7 +186,7 @@ Answer answerLine(const std::string& line)
         const CaseFile parsed = parseCase(line);
         if (!parsed.ok())
             return failed(Outcome::BadCase, parsed.error);
-        const CaseResult result = runCase(parsed.sizingCase);
+        const CaseResult result = runCase(parsed.sizingCase, CaseRun::SizingAndSweep);
         return {jsonText(resultJson(result)), exitStatus(result.outcome), unknownCaseKeys(parsed.sizingCase)};
     } catch (const std::exception& error) {
         return internalError(error.what());

@@ -22,10 +22,12 @@
 namespace {
 
 using nlohmann::json;
+using pelgo::size::CaseRun;
 using pelgo::size::Outcome;
 
 const char* const kUsage = R"(Usage:
   pelgo-size [--json] [--data FOLDER] CASE.json   size one case (CASE "-" reads stdin)
+  pelgo-size --sweep [--data FOLDER] CASE.json    every setting of both methods as JSON
   pelgo-size [--json] [--update-results] [--data FOLDER] FILE.pelgo
                                                   size every sizing of a sizing file, in its order
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
@@ -71,7 +73,21 @@ steps do.
 
 Output: the results screen as text, or with --json the whole sizing record and
 both methods' results, the device settings of both models ("settings") and
-the series of the starting and motor graphs ("graphs"). Every JSON answer
+the series of the starting and motor graphs ("graphs"). Every pedestal and
+current limit the adjustment steps accept is tried; when one takes a device of
+a lower rated current than the method's result, the summary says so in one
+line under the method and its JSON result holds "smaller_device": {"model",
+"model_current_a", "setting_percent", "time_s", "rms_current_a"} (also in
+--batch answers). A method already on its smallest device has none. With a
+"pedestal" or "current_limit" of your own the comparison is with the result
+that setting gives.
+--sweep writes {"voltage_ramp": {"points": [...]}, "current_limit": {...}}:
+one point per setting, whole per cent apart, from the least to the greatest
+the step accepts: {"setting_percent", "started", "failure" (not started:
+"stalls", "motor_thermal_limit", "start_time_cap", "load_above_motor_torque",
+"beyond_range", "invalid_input"), "time_s", "rms_current_a",
+"reference_current_a" (started), "model", "model_current_a" (when the
+catalogue has a model for it)}. Every JSON answer
 holds "warnings", a list of {"code", "message"} ([] when there is nothing to
 say): "starts_per_hour", "start_interval" (NEMA MG 10), "bypass_contactor".
 Exit status: 0 sized;
@@ -124,6 +140,7 @@ void warnUnknownKeys(const std::string& where, const json& sizingCase)
 // What the command line asks for besides the case.
 struct Options {
     bool asJson = false;
+    bool sweep = false;          // every setting of both methods, as JSON
     bool updateResults = false;  // store a sizing file's new results in it
     std::string settingsPage;    // also write the printable settings page here
     std::string reportPage;      // also write the printable report here
@@ -145,7 +162,7 @@ int runProject(const std::string& path, const Options& options)
     json answers = json::array();
     for (auto& sizing : read.file->sizings) {
         warnUnknownKeys(sizing.name, sizing.sizingCase);
-        const auto result = pelgo::size::runCase(sizing.sizingCase);
+        const auto result = pelgo::size::runCase(sizing.sizingCase, CaseRun::SizingAndSweep);
         sizing.results = pelgo::size::lastResults(result);
         if (result.outcome != Outcome::Sized) {
             note(sizing.name + ": " + pelgo::size::errorText(result));
@@ -181,6 +198,8 @@ int runOne(const std::string& path, const Options& options)
         // The pages are those of one case; a project has no page yet.
         if (!options.reportPage.empty() || !options.settingsPage.empty())
             return fail("--report and --settings-page take a case file (.json), not a sizing file (.pelgo)", 1);
+        if (options.sweep)
+            return fail("--sweep takes a case file (.json), not a sizing file (.pelgo)", 1);
         return runProject(path, options);
     }
     if (options.updateResults)
@@ -190,7 +209,7 @@ int runOne(const std::string& path, const Options& options)
         return fail(read.error, 1);
     const json& sizingCase = read.sizingCase;
     warnUnknownKeys(path, sizingCase);
-    const auto result = pelgo::size::runCase(sizingCase);
+    const auto result = pelgo::size::runCase(sizingCase, CaseRun::SizingAndSweep);
     if (result.outcome != Outcome::Sized) {
         if (options.asJson)
             std::cout << pelgo::size::jsonText(pelgo::size::screensJson(result), 2) << "\n";
@@ -205,7 +224,9 @@ int runOne(const std::string& path, const Options& options)
         if (written.status != 0)
             return fail(written.message, written.status);
     }
-    if (options.asJson)
+    if (options.sweep)
+        std::cout << pelgo::size::jsonText(pelgo::size::sweepJson(*result.sweep), 2) << "\n";
+    else if (options.asJson)
         std::cout << pelgo::size::jsonText(pelgo::size::screensJson(result), 2) << "\n";
     else
         std::cout << pelgo::size::resultText(result);
@@ -240,6 +261,8 @@ int main(int argc, char** argv)
             return 0;
         } else if (arg == "--json") {
             options.asJson = true;
+        } else if (arg == "--sweep") {
+            options.sweep = true;
         } else if (arg == "--update-results") {
             options.updateResults = true;
         } else if (arg == "--batch") {
@@ -272,6 +295,9 @@ int main(int argc, char** argv)
     if ((batch || table) && (!options.reportPage.empty() || !options.settingsPage.empty() || options.updateResults))
         return fail(std::string(batch ? "--batch" : "--table") +
                         " writes no --report, --settings-page or --update-results; run the case alone for those",
+                    1);
+    if (options.sweep && (batch || table || options.asJson || options.updateResults))
+        return fail("--sweep writes its own JSON of one case; it takes no --batch, --table, --json or --update-results",
                     1);
     try {
         if (batch) {

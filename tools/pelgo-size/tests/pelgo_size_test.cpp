@@ -581,7 +581,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"report of a batch", "--batch --report OUT/page.html", 1, "--batch writes no --report"},
         OptionCase{"stored results of a table", "--update-results --table " + kExamples + "pump.json", 1,
                    "--table writes no"},
-        OptionCase{"report of a case", "--report OUT/page.html " + kExamples + "pump.json", 0, ""}),
+        OptionCase{"report of a case", "--report OUT/page.html " + kExamples + "pump.json", 0, ""},
+        OptionCase{"sweep of a sizing file", "--sweep " + kExamples + "plant.pelgo", 1,
+                   "--sweep takes a case file (.json)"},
+        OptionCase{"sweep of a batch", "--sweep --batch", 1, "--sweep writes its own JSON of one case"},
+        OptionCase{"sweep of a table", "--sweep --table " + kExamples + "pump.json", 1, "--sweep writes its own"},
+        OptionCase{"sweep with --json", "--sweep --json " + kExamples + "pump.json", 1, "--sweep writes its own"},
+        OptionCase{"sweep and a report", "--sweep --report OUT/page.html " + kExamples + "pump.json", 0, ""},
+        OptionCase{"sweep of a case", "--sweep " + kExamples + "pump.json", 0, ""}),
     [](const auto& info) { return test::testName(info.param.what); });
 
 TEST(PelgoSizeProgram, KeysNoStepReadsAreNamedAndTheCaseIsStillSized)

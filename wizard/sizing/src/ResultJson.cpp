@@ -54,6 +54,60 @@ json methodJson(const wizard::MethodResult& m)
     };
 }
 
+json settingPointJson(const SettingPoint& point)
+{
+    json out = {{"setting_percent", point.setting}, {"started", point.started}};
+    if (point.started) {
+        out["time_s"] = point.time;
+        out["rms_current_a"] = point.rmsCurrent;
+        out["reference_current_a"] = point.referenceCurrent;
+    } else {
+        out["failure"] = failureName(point.failure);
+    }
+    if (point.modelAvailable) {
+        out["model"] = point.model;
+        out["model_current_a"] = point.modelCurrent;
+    }
+    return out;
+}
+
+json smallerDeviceJson(const SettingPoint& device)
+{
+    return {
+        {"model", device.model},
+        {"model_current_a", device.modelCurrent},
+        {"setting_percent", device.setting},
+        {"time_s", device.time},
+        {"rms_current_a", device.rmsCurrent},
+    };
+}
+
+namespace {
+
+json methodSweepJson(const wizard::MethodSweep& method)
+{
+    json points = json::array();
+    for (const SettingPoint& point : method.points)
+        points.push_back(settingPointJson(point));
+    return {{"points", std::move(points)}};
+}
+
+// A method's result, with the smaller device a swept run found for it.
+json methodWithSmallerDevice(const wizard::MethodResult& method, const std::optional<SettingPoint>& smaller)
+{
+    json out = methodJson(method);
+    if (smaller)
+        out["smaller_device"] = smallerDeviceJson(*smaller);
+    return out;
+}
+
+} // namespace
+
+json sweepJson(const wizard::SettingSweep& sweep)
+{
+    return {{"voltage_ramp", methodSweepJson(sweep.ramp)}, {"current_limit", methodSweepJson(sweep.currentLimit)}};
+}
+
 namespace {
 
 json linesJson(const std::vector<wizard::SummaryLine>& lines)
@@ -118,7 +172,10 @@ json resultJson(const CaseResult& result)
     return {
         {"ok", true},
         {"warnings", warningsJson(result.warnings)},
-        {"results", {{"voltage_ramp", methodJson(result.ramp)}, {"current_limit", methodJson(result.currentLimit)}}},
+        {"results",
+         {{"voltage_ramp", methodWithSmallerDevice(result.ramp, result.sweep ? result.sweep->ramp.smallerDevice : std::nullopt)},
+          {"current_limit",
+           methodWithSmallerDevice(result.currentLimit, result.sweep ? result.sweep->currentLimit.smallerDevice : std::nullopt)}}},
         {"summary",
          {{"motor", linesJson(result.summary.motor)},
           {"installation", linesJson(result.summary.installation)},
@@ -132,7 +189,7 @@ std::string resultText(const CaseResult& result)
     const ResultTexts& t = result.texts;
     std::string out = result.record.Titulo() + "  " + t.date + "\n\n" + t.title + "\n";
     const auto method = [&](const std::string& title, const std::string& settingCaption,
-                            const wizard::MethodResult& m) {
+                            const wizard::MethodResult& m, const std::string& smallerDevice) {
         out += "  " + title + "\n";
         // A terminal has no Help to open: a missing model is said plainly.
         out += "    " + t.model + ": " + wizard::modelOnPaper(result.record.Idioma(), m.available, m.model) + "\n";
@@ -141,9 +198,11 @@ std::string resultText(const CaseResult& result)
         out += "    - " + settingCaption + ": " + m.settingText() + "\n";
         out += "    - " + t.time + ": " + m.timeText() + "\n";
         out += "    - " + t.rmsCurrent + ": " + m.rmsCurrentText() + "\n";
+        if (!smallerDevice.empty())
+            out += "    - " + smallerDevice + "\n";
     };
-    method(t.rampTitle, t.pedestal, result.ramp);
-    method(t.limitTitle, t.currentLimit, result.currentLimit);
+    method(t.rampTitle, t.pedestal, result.ramp, t.rampSmallerDevice);
+    method(t.limitTitle, t.currentLimit, result.currentLimit, t.limitSmallerDevice);
     if (!result.warnings.empty()) {
         out += "\n" + t.warnings + "\n";
         for (const wizard::Warning& warning : result.warnings)

@@ -38,7 +38,7 @@ public:
         installation_ = section("installation");
     }
 
-    void run(CaseResult& result)
+    void run(CaseResult& result, CaseRun extent)
     {
         chooseLanguageAndMarket(result.record);
         motorSelection(result.record);
@@ -54,6 +54,14 @@ public:
         result.texts = captions(results->texts());
         if (!result.warnings.empty())
             result.texts.warnings = wizard::warningsHeading(result.record.Idioma());
+        if (extent == CaseRun::SizingAndSweep) {
+            result.sweep = sweepSettings(result.record);
+            const std::string& language = result.record.Idioma();
+            if (const auto& device = result.sweep->ramp.smallerDevice)
+                result.texts.rampSmallerDevice = smallerDeviceLine(language, *device);
+            if (const auto& device = result.sweep->currentLimit.smallerDevice)
+                result.texts.limitSmallerDevice = smallerDeviceLine(language, *device);
+        }
     }
 
     // The motor selection screen's lists for the case, one entry per number
@@ -368,7 +376,7 @@ public:
     {
         return {t.Data(), t.Resultado(), t.PartidaRampaTencao(), t.PartidaLimitacaoCorrente(), t.TModelo(),
                 t.TPedestalTencao(), t.TLimitacaoCorrente(), t.TTempoAceleracao(), t.TCorrenteEficazPartida(),
-                t.ResumoDados(), t.Motor(), t.Gerais(), t.Carga(), std::string()};
+                t.ResumoDados(), t.Motor(), t.Gerais(), t.Carga(), std::string(), std::string(), std::string()};
     }
 
 private:
@@ -405,9 +413,9 @@ Result guarded(Work work)
 
 } // namespace
 
-CaseResult runCase(const nlohmann::json& sizingCase)
+CaseResult runCase(const nlohmann::json& sizingCase, CaseRun run)
 {
-    return guarded<CaseResult>([&](CaseResult& result) { CaseRunner(sizingCase).run(result); });
+    return guarded<CaseResult>([&](CaseResult& result) { CaseRunner(sizingCase).run(result, run); });
 }
 
 OfferedMotors offeredMotors(const nlohmann::json& templateCase)

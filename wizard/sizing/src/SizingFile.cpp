@@ -220,6 +220,11 @@ json lastResults(const CaseResult& result)
 {
     json results = resultJson(result);
     results.erase("record");
+    // A file holds the results the wizard shows, whoever sized it; the
+    // smaller devices are asked for again when shown.
+    if (auto methods = results.find("results"); methods != results.end())
+        for (json& method : *methods)
+            method.erase("smaller_device");
     return results;
 }
 

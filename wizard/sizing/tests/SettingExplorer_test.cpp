@@ -12,8 +12,13 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pelgo::wizard {
@@ -21,32 +26,9 @@ namespace {
 
 using nlohmann::json;
 
-// An example as shipped, or with a lighter load and frequent starts, where a
-// setting other than the automatic one takes a smaller device.
-struct SweptCase {
-    const char* name;
-    const char* example;
-    const char* load; // merged into the example's load, "" for none
-};
-
-const SweptCase kSweptCases[] = {
-    {"pump", "pump", ""},
-    {"fan", "fan", ""},
-    {"conveyor", "conveyor", ""},
-    {"crusher", "crusher", ""},
-    {"inside-delta", "inside-delta", ""},
-    {"large-high-inertia", "large-high-inertia", ""},
-    {"light fan started often", "fan", R"({"inertia": 1, "inertia_unit": "× Jmotor", "starts_per_hour": 10})"},
-    {"light conveyor", "conveyor", R"({"inertia": 1, "inertia_unit": "× Jmotor", "starts_per_hour": 1})"},
-};
-
-json sweptCase(const SweptCase& c)
-{
-    json sizingCase = test::exampleCase(c.example);
-    if (*c.load)
-        sizingCase["load"].merge_patch(json::parse(c.load));
-    return sizingCase;
-}
+using test::kSweptCases;
+using test::sweptCase;
+using test::SweptCase;
 
 struct MethodCase {
     SweptCase sized;
@@ -235,23 +217,112 @@ TEST(SmallerDevice, LightFanStartedOftenHasASmallerModelAtALowerLimit)
     EXPECT_FALSE(smaller.model.empty());
 }
 
-// The smallest model over every setting, infinite when the case does not
-// size at all (no device is the largest answer).
-double smallestModel(const size::CaseResult& sized, bool ramp)
+// The line in each language, its numbers in the regional form.
+TEST(SmallerDevice, LineInEachLanguage)
 {
-    double smallest = std::numeric_limits<double>::infinity();
+    test::ProgramFolderGuard data{test::shippedData()};
+    test::LocaleGuard locale{test::kCommaLocale};
+    SettingPoint device = started(326, 45);
+    device.time = 5.8;
+    device.rmsCurrent = 120.25;
+    const struct {
+        const char* language;
+        const char* expected;
+    } cases[] = {
+        {"POR", "Dispositivo menor M45 (45 A) com 326 %: 5,8 s, 120,25 A"},
+        {"ENG", "Smaller device M45 (45 A) at 326 %: 5,8 s, 120,25 A"},
+        {"ESP", "Dispositivo menor M45 (45 A) con 326 %: 5,8 s, 120,25 A"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(smallerDeviceLine(c.language, device), c.expected);
+}
+
+// The smallest model over every setting, infinite when the case does not
+// size at all (no device is the largest answer), and the smallest of each
+// family.
+struct SmallestModels {
+    double overall = std::numeric_limits<double>::infinity();
+    std::int16_t family = 0; // the family of the overall smallest
+    std::map<std::int16_t, double> byFamily;
+};
+
+SmallestModels smallestModels(const size::CaseResult& sized, bool ramp)
+{
+    SmallestModels smallest;
     if (sized.outcome != size::Outcome::Sized)
         return smallest;
     const SettingSweep sweep = sweepSettings(sized.record);
-    for (const SettingPoint& point : (ramp ? sweep.ramp : sweep.currentLimit).points)
-        if (point.started && point.modelAvailable)
-            smallest = std::min(smallest, point.modelCurrent);
+    for (const SettingPoint& point : (ramp ? sweep.ramp : sweep.currentLimit).points) {
+        if (!point.started || !point.modelAvailable)
+            continue;
+        if (point.modelCurrent < smallest.overall) {
+            smallest.overall = point.modelCurrent;
+            smallest.family = point.family;
+        }
+        const auto [at, added] = smallest.byFamily.emplace(point.family, point.modelCurrent);
+        if (!added)
+            at->second = std::min(at->second, point.modelCurrent);
+    }
     return smallest;
 }
 
+// The harder duty's smallest device against the easier one's. Within one
+// family it never shrinks. The family itself may change with the duty: the
+// compact family serves light duties (long rests between starts) with a model
+// rated at least at the motor current, and when the duty outgrows it family 4
+// may offer a lower rating used with a by-pass (which the by-pass warning
+// flags), so across that change rated currents are not compared.
+void expectNoSmaller(const SmallestModels& easier, const SmallestModels& harder)
+{
+    if (easier.family == harder.family || !std::isfinite(harder.overall)) {
+        EXPECT_GE(harder.overall, easier.overall);
+    }
+    for (const auto& [family, current] : harder.byFamily)
+        if (const auto before = easier.byFamily.find(family); before != easier.byFamily.end()) {
+            EXPECT_GE(current, before->second) << "family " << family;
+        }
+}
+
+// Motors the catalogue offers, beside the examples: for the pump's, the fan's
+// and the conveyor's line and load, the smallest, a middle and the largest
+// power of every number of poles, with the catalogue's own motor data and the
+// load type's own inertia.
+std::vector<std::pair<std::string, json>> generatedMotors()
+{
+    std::vector<std::pair<std::string, json>> motors;
+    for (const char* example : {"pump", "fan", "conveyor"}) {
+        const json base = test::exampleCase(example);
+        json templateCase = {{"language", base["language"]}, {"market", base["market"]}, {"motor", json::object()}};
+        for (const char* key : {"line", "category", "voltage", "unit"})
+            if (base["motor"].contains(key))
+                templateCase["motor"][key] = base["motor"][key];
+        templateCase["motor"]["poles"] = "all";
+        const size::OfferedMotors offered = size::offeredMotors(templateCase);
+        EXPECT_EQ(offered.outcome, size::Outcome::Sized) << offered.message;
+        for (const size::OfferedPowers& poles : offered.powers) {
+            const std::size_t count = poles.powers.size();
+            std::vector<std::size_t> chosen = {0, count / 2, count - 1};
+            chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+            for (const std::size_t i : chosen) {
+                if (i >= count)
+                    continue;
+                json motor = templateCase;
+                motor["motor"]["poles"] = poles.poles;
+                motor["motor"]["power"] = poles.powers[i];
+                motor["load"] = {{"type", base["load"]["type"]}};
+                motor["installation"] = base["installation"];
+                motors.emplace_back(std::string(example) + " line, " + poles.poles + " poles, " + poles.powers[i],
+                                    std::move(motor));
+            }
+        }
+    }
+    return motors;
+}
+
 // A harder duty never gets a smaller device than an easier one, whatever
-// setting either takes. Values a load type refuses (its inertia range) are
-// left out; each example compares at least two values of each duty.
+// setting either takes. Values a load type or a motor refuses (its inertia
+// range, say) are left out; each case compares at least two values of each
+// duty.
 TEST(SmallestDevice, NeverShrinksAsTheDutyGetsHarder)
 {
     test::ProgramFolderGuard data{test::shippedData()};
@@ -267,28 +338,41 @@ TEST(SmallestDevice, NeverShrinksAsTheDutyGetsHarder)
         {"installation", "temperature", "temperature_unit", "C", {10, 25, 40, 50, 60}},
         {"installation", "altitude", "altitude_unit", "m", {1000, 2000, 3000, 4000}},
         {"load", "duty_factor", "", "", {40, 70, 100}},
-        {"load", "inertia", "inertia_unit", "× Jmotor", {1, 2, 4, 8}},
+        {"load", "inertia", "inertia_unit", "× Jmotor", {1, 2, 4, 8, 16, 32, 64}},
         {"load", "starts_per_hour", "", "", {1, 4, 10, 20, 30}},
     };
+    std::vector<std::pair<std::string, json>> cases;
     for (const char* example : {"pump", "fan", "conveyor", "crusher", "inside-delta", "large-high-inertia"})
+        cases.emplace_back(example, test::exampleCase(example));
+    const auto generated = generatedMotors();
+    EXPECT_GE(generated.size(), 12u);
+    cases.insert(cases.end(), generated.begin(), generated.end());
+
+    for (const auto& [name, base] : cases)
         for (const Duty& duty : duties) {
-            SCOPED_TRACE(std::string(example) + " " + duty.key);
-            double previousRamp = 0;
-            double previousLimit = 0;
+            SCOPED_TRACE(name + " " + duty.key);
+            std::optional<SmallestModels> previousRamp;
+            std::optional<SmallestModels> previousLimit;
             int compared = 0;
             for (const double value : duty.easierToHarder) {
                 SCOPED_TRACE(value);
-                json sizingCase = test::exampleCase(example);
+                json sizingCase = base;
                 sizingCase[duty.section][duty.key] = value;
                 if (*duty.unitKey)
                     sizingCase[duty.section][duty.unitKey] = duty.unit;
                 const size::CaseResult sized = size::runCase(sizingCase);
                 if (sized.outcome == size::Outcome::Invalid)
                     continue;
-                const double ramp = smallestModel(sized, true);
-                const double limit = smallestModel(sized, false);
-                EXPECT_GE(ramp, previousRamp);
-                EXPECT_GE(limit, previousLimit);
+                const SmallestModels ramp = smallestModels(sized, true);
+                const SmallestModels limit = smallestModels(sized, false);
+                if (compared > 0) {
+                    SCOPED_TRACE("voltage ramp");
+                    expectNoSmaller(*previousRamp, ramp);
+                }
+                if (compared > 0) {
+                    SCOPED_TRACE("current limit");
+                    expectNoSmaller(*previousLimit, limit);
+                }
                 previousRamp = ramp;
                 previousLimit = limit;
                 ++compared;

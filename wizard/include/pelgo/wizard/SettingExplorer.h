@@ -6,8 +6,11 @@
 // case's settings through sweepSettings.
 
 #include "pelgo/SettingSweep.h"
+#include "pelgo/StepTexts.h"
 
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace pelgo {
@@ -33,5 +36,13 @@ struct SettingSweep {
 // Both methods of a record the results step has sized (its results and the
 // least settings of steps 7 and 8 are filled). Data errors are DataErrors.
 SettingSweep sweepSettings(const clsPelgo& record);
+
+// One line saying a method's smaller device, in `language`: "Smaller device
+// M (45 A) at 34 %: 5.8 s, 120 A", numbers in the regional form. A DataError
+// when the catalogue lacks the text.
+std::string smallerDeviceLine(const std::string& language, const SettingPoint& device);
+
+// The catalogue texts smallerDeviceLine reads.
+std::span<const TextSource> settingSweepTextSources();
 
 } // namespace pelgo::wizard

@@ -15,6 +15,19 @@ namespace pelgo::size {
 // One method's result: model, setting, time, rms current, availability.
 nlohmann::json methodJson(const wizard::MethodResult& method);
 
+// One setting of a sweep: {"setting_percent", "started", "failure" (a point
+// that does not start: failureName), "time_s", "rms_current_a",
+// "reference_current_a" (a point that starts), "model", "model_current_a"
+// (when a model exists)}.
+nlohmann::json settingPointJson(const SettingPoint& point);
+
+// A method's smaller device: {"model", "model_current_a", "setting_percent",
+// "time_s", "rms_current_a"}.
+nlohmann::json smallerDeviceJson(const SettingPoint& device);
+
+// {"voltage_ramp": {"points": [...]}, "current_limit": {"points": [...]}}.
+nlohmann::json sweepJson(const wizard::SettingSweep& sweep);
+
 // Every property of the sizing record, by its name.
 nlohmann::json recordJson(const clsPelgo& record);
 
@@ -22,11 +35,13 @@ nlohmann::json recordJson(const clsPelgo& record);
 nlohmann::json warningsJson(const std::vector<wizard::Warning>& warnings);
 
 // {"ok": true, "warnings": [...], "record": ..., "results": ..., "summary": ...}
-// for a sized case, {"ok": false, "error": {"kind", "field", "message"},
+// for a sized case (each method's result with its "smaller_device" when the
+// run swept the settings and found one), {"ok": false, "error": {"kind", "field", "message"},
 // "warnings": []} otherwise.
 nlohmann::json resultJson(const CaseResult& result);
 
-// The results screen as text: both methods, then the data summary.
+// The results screen as text: both methods (each with its smaller device when
+// the run swept the settings and found one), then the data summary.
 std::string resultText(const CaseResult& result);
 
 // The JSON written out. Bytes that are not valid UTF-8 (a data file in

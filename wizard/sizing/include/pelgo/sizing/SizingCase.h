@@ -12,6 +12,7 @@
 #include "pelgo/wizard/Etapa4.h"
 #include "pelgo/wizard/Etapa5.h"
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/SettingExplorer.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,6 +35,8 @@ struct ResultTexts {
     std::string date, title, rampTitle, limitTitle, model, pedestal, currentLimit, time, rmsCurrent;
     std::string summaryTitle, motor, installation, load;
     std::string warnings; // the heading of the warnings, read only when there are any
+    // Each method's smaller-device line, read only when the sweep found one.
+    std::string rampSmallerDevice, limitSmallerDevice;
 };
 
 struct CaseResult {
@@ -47,9 +50,16 @@ struct CaseResult {
     wizard::DataSummary summary;
     std::vector<wizard::Warning> warnings;
     ResultTexts texts;
+    // Every setting of both methods and their smaller devices, when the run
+    // asked for them (a sized case only).
+    std::optional<wizard::SettingSweep> sweep;
 };
 
-CaseResult runCase(const nlohmann::json& sizingCase);
+// What a run does besides sizing: the sweep over every setting costs several
+// sizings, so only the answers that show it ask for it.
+enum class CaseRun { Sizing, SizingAndSweep };
+
+CaseResult runCase(const nlohmann::json& sizingCase, CaseRun run = CaseRun::Sizing);
 
 // The rated powers the motor selection screen offers for one number of poles.
 struct OfferedPowers {
