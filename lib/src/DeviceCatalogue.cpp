@@ -1,7 +1,11 @@
 #include "pelgo/DeviceCatalogue.h"
 
+#include "pelgo/DataReadTrace.h"
 #include "pelgo/Numbers.h"
 #include "pelgo/Text.h"
+
+#include <map>
+#include <mutex>
 
 namespace pelgo {
 
@@ -67,7 +71,32 @@ std::vector<DeviceModel> DeviceCatalogue::tarvo06() const
     return models(file_.require(line, supplyName()));
 }
 
+// Every sizing asks for the same few model lists again; each is read from
+// the kept catalogue once per version of the file (a replaced file has a new
+// document) and copied from then on. While a read trace is open the list is
+// read afresh, so the trace sees every attribute a sizing depends on.
 std::vector<DeviceModel> DeviceCatalogue::models(pugi::xml_node supplyElement) const
+{
+    if (DataReadTrace::isOpen())
+        return readModels(supplyElement);
+    struct Kept {
+        DataFile catalogue;
+        std::map<const void*, std::vector<DeviceModel>> lists; // by the supply element
+    };
+    static std::mutex mutex;
+    static std::optional<Kept> kept;
+    const std::lock_guard lock(mutex);
+    if (!kept || kept->catalogue.root() != file_.root())
+        kept.emplace(Kept{file_, {}});
+    const void* key = supplyElement.internal_object();
+    if (const auto found = kept->lists.find(key); found != kept->lists.end())
+        return found->second;
+    std::vector<DeviceModel> list = readModels(supplyElement);
+    kept->lists.emplace(key, list);
+    return list;
+}
+
+std::vector<DeviceModel> DeviceCatalogue::readModels(pugi::xml_node supplyElement) const
 {
     std::vector<DeviceModel> list;
     for (pugi::xml_node element : DataFile::children(supplyElement)) {

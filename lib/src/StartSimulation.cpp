@@ -120,6 +120,8 @@ enum class PassEnd { Completed, Retry, Failed };
 // The values of one pass of the search. A search makes many passes and only
 // the last one's lists are kept, so they are written out as text once, when
 // the search ends.
+// The voltages and torques (%) are kept unrounded: a search runs many passes
+// and only the last one's lists are written, rounded, as text.
 struct PassLists {
     std::vector<double> voltages, torques, currents, times;
 
@@ -139,8 +141,14 @@ struct PassLists {
                 appendItem(list, value);
             return list;
         };
-        out.voltages = joined(voltages);
-        out.torques = joined(torques);
+        const auto joinedRounded = [](const std::vector<double>& values) {
+            std::string list;
+            for (const double value : values)
+                appendItem(list, roundHalfEven(value));
+            return list;
+        };
+        out.voltages = joinedRounded(voltages);
+        out.torques = joinedRounded(torques);
         out.currents = joined(currents);
         out.times = joined(times);
     }
@@ -200,7 +208,7 @@ PassOutcome runPass(const MethodRules& rules, double setting, const MotorAndLoad
     for (std::size_t i = 0; i < kSpeedSteps; ++i) {
         const int n = static_cast<int>(i);
         const double u = rules.voltage(setting, n, IIn[i]);
-        pass.voltages.push_back(roundHalfEven(u * 100));
+        pass.voltages.push_back(u * 100);
 
         const double fullVoltageTorque = CCn[i] * motor.voltageDropFactor;
         const double load = C[i] / 100;
@@ -211,7 +219,7 @@ PassOutcome runPass(const MethodRules& rules, double setting, const MotorAndLoad
         }
 
         const double torque = u * u * fullVoltageTorque;
-        pass.torques.push_back(roundHalfEven(torque * 100));
+        pass.torques.push_back(torque * 100);
 
         const double accelerating = (torque - (load + nextLoad) / 2) * motor.ratedTorque;
         if (accelerating <= 0) {
@@ -293,12 +301,17 @@ StartSearch searchStart(StartMethod method, bool userSetting, double initialSett
     };
     for (;;) {
         const PassOutcome outcome = runPass(rules, setting, motor, constants, pass);
-        // The torque chart's scale follows the largest torque of every pass.
+        // The torque chart's scale follows the largest torque of every pass,
+        // as the chart shows it (rounding keeps the order, so the largest
+        // rounded is the largest rounded once).
+        double passLargest = -std::numeric_limits<double>::infinity();
         for (const double torquePercent : pass.torques)
-            if (torquePercent > largestTorque) {
-                largestTorque = clampedInt32(torquePercent);
-                out.torqueScale = rules.scaleFor(largestTorque);
-            }
+            if (torquePercent > passLargest)
+                passLargest = torquePercent;
+        if (const double shown = roundHalfEven(passLargest); shown > largestTorque) {
+            largestTorque = clampedInt32(shown);
+            out.torqueScale = rules.scaleFor(largestTorque);
+        }
 
         switch (outcome.failure) {
         case StartFailure::None:

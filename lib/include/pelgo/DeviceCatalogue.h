@@ -57,6 +57,7 @@ public:
 private:
     pugi::xml_node familyElement(std::int16_t number) const;
     std::vector<DeviceModel> models(pugi::xml_node supplyElement) const;
+    std::vector<DeviceModel> readModels(pugi::xml_node supplyElement) const;
     std::string supplyName() const;
 
     DataFile file_;
