@@ -1,5 +1,6 @@
 #include "frmEtapa6.h"
 
+#include "SmallerDeviceLine.h"
 #include "frmCalculoEconomia.h"
 #include "kit/AppText.h"
 #include "kit/ImageButton.h"
@@ -10,6 +11,9 @@
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Etapa6.h"
 #include "pelgo/wizard/Router.h"
+#include "pelgo/wizard/SettingChart.h"
+#include "pelgo/wizard/SettingExplorer.h"
+#include "pelgo/wizard/SmallerDevice.h"
 #include "pelgo/wizard/Warnings.h"
 
 #include <QFrame>
@@ -24,18 +28,21 @@ namespace {
 
 // Places inside the body (678 x 360 pixels).
 constexpr int kCardTop = 24;
-constexpr int kCardHeight = 142;
+constexpr int kCardHeight = 154;
 constexpr int kCardGap = 12;
-constexpr int kSummaryTop = kCardTop + kCardHeight + 6;
+constexpr int kSummaryTop = kCardTop + kCardHeight + 4;
 constexpr int kPadding = 14;
 constexpr int kCardButtonsTop = 26;
 constexpr int kLineStep = 14;      // the three result lines
 constexpr int kResponseTop = 80;
-constexpr int kSummaryStep = 12;   // the summary lines
+constexpr int kSmallerDeviceTop = kResponseTop + 4 * kLineStep - 1; // after the result lines
+constexpr int kSummaryStep = 11;   // the summary lines
 constexpr int kColumnGap = 18;
 constexpr int kRowGap = 12;      // between pairs sharing a row
 constexpr int kButtonWidth = 110;  // 1650 twips
 constexpr int kNoticeGap = 18;     // between the warnings notice and the date
+constexpr int kExploreGap = 24;    // between the heading and the explorer's link
+constexpr int kLinkGap = 8;        // between the card's buttons and its link
 
 QString indexed(const char* name, int index)
 {
@@ -64,6 +71,10 @@ frmEtapa6::frmEtapa6(ScreenHost& host, int number)
     lblAvisos_->setCursor(Qt::PointingHandCursor);
     lblAvisos_->hide();
     connect(lblAvisos_, &LinkLabel::clicked, this, [this] { guarded([this] { openWarnings(); }); });
+    lblExplorar_ = static_cast<LinkLabel*>(roleLabel(body(), QStringLiteral("lblExplorarAjustes"), TextRole::Link));
+    lblExplorar_->setCursor(Qt::PointingHandCursor);
+    lblExplorar_->setFocusPolicy(Qt::StrongFocus);
+    connect(lblExplorar_, &LinkLabel::clicked, this, [this] { guarded([this] { openExplorer(); }); });
 
     const int cardWidth = (body()->width() - kCardGap) / 2;
     buildSection(0, QRect(0, kCardTop, cardWidth, kCardHeight));
@@ -124,6 +135,11 @@ void frmEtapa6::buildSection(int index, const QRect& geometry)
         });
     });
     s.graphs = graphs;
+
+    s.smaller = new SmallerDeviceLine(s.frame, index);
+    s.smaller->line()->move(kPadding, kSmallerDeviceTop);
+    connect(s.smaller, &SmallerDeviceLine::useSetting, this,
+            [this, index](double setting) { guarded([this, index, setting] { useSetting(index, setting); }); });
 }
 
 void frmEtapa6::buildSummary()
@@ -155,6 +171,7 @@ void frmEtapa6::fillScreen()
     fillSectionTexts(0);
     fillSectionTexts(1);
     showResults(step_->ramp(), step_->currentLimit());
+    showSmallerDevices();
     showSummary(step_->summary(pelgo()));
     showWarnings(step_->warnings());
 
@@ -214,6 +231,35 @@ void frmEtapa6::showSection(int index, const wizard::MethodResult& result)
     s.graphs->setVisible(result.available);
     s.saving->setVisible(result.savingsAvailable);
     powerDifference_[index] = result.dissipatedPowerDifference;
+}
+
+void frmEtapa6::showSmallerDevices()
+{
+    const wizard::SettingSweep sweep = wizard::sweepSettings(pelgo());
+    const wizard::ExplorerTexts texts(pelgo().Idioma());
+    setSizedText(lblExplorar_, qs(texts.explore()));
+    lblExplorar_->move(lblResultado_->x() + lblResultado_->width() + kExploreGap,
+                       lblResultado_->y() + (lblResultado_->height() - lblExplorar_->height()) / 2);
+    const wizard::MethodSweep* methods[] = {&sweep.ramp, &sweep.currentLimit};
+    for (int index = 0; index < 2; ++index) {
+        Section& s = sections_[index];
+        s.smaller->show(wizard::smallerDeviceOffer(*methods[index], texts), texts.useSetting(),
+                        s.frame->width() - 2 * kPadding);
+        // The link joins the card's actions, right-aligned under its buttons.
+        LinkLabel* link = s.smaller->link();
+        link->move(s.graphs->geometry().right() + 1 - link->width(), s.graphs->geometry().bottom() + kLinkGap);
+    }
+}
+
+void frmEtapa6::useSetting(int index, double setting)
+{
+    const wizard::FieldMessage refused = wizard::imposeSetting(
+        pelgo(), index == 0 ? StartMethod::RampaTensao : StartMethod::LimitacaoCorrente, setting);
+    if (!refused.ok()) {
+        frmDialog::mostra(this, QString(), qs(refused.message));
+        return;
+    }
+    leaveUnloaded(wizard::screens::Results);
 }
 
 void frmEtapa6::showSummary(const wizard::DataSummary& summary)
@@ -304,6 +350,26 @@ void frmEtapa6::showWarnings(const std::vector<wizard::Warning>& warnings)
 void frmEtapa6::openWarnings()
 {
     frmDialog::mostra(this, warningsHeading_, warningsText_);
+}
+
+void frmEtapa6::openExplorer()
+{
+    if (explorer_) {
+        explorer_->raise();
+        explorer_->activateWindow();
+        return;
+    }
+    const clsEtapa6& t = step_->texts();
+    explorer_ = new frmExplorador(this, wizard::ExplorerTexts(pelgo().Idioma()), wizard::settingCharts(pelgo()),
+                                  {qs(t.PartidaRampaTencao()), qs(t.PartidaLimitacaoCorrente())});
+    explorer_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(explorer_, &frmExplorador::settingChosen, this, [this](int index, double setting) {
+        explorer_->close();
+        guarded([this, index, setting] { useSetting(index, setting); });
+    });
+    explorer_->show();
+    explorer_->raise();
+    explorer_->activateWindow();
 }
 
 void frmEtapa6::openEnergySaving(int index)

@@ -7,6 +7,7 @@
 // message dialog and the router puts the user back on step 1.
 
 #include "frmCalculoEconomia.h"
+#include "frmExplorador.h"
 #include "screens/base/WizardScreen.h"
 
 #include <QPointer>
@@ -28,6 +29,7 @@ struct Warning;
 namespace pelgo::app {
 
 class LinkLabel;
+class SmallerDeviceLine;
 
 class frmEtapa6 : public WizardScreen {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
 
     // The energy-saving dialog, once a link has opened it.
     frmCalculoEconomia* energySaving() const { return energySaving_; }
+    // The setting explorer, once its link has opened it.
+    frmExplorador* explorer() const { return explorer_; }
 
 protected:
     std::int16_t iniciaStep() override;
@@ -61,6 +65,7 @@ private:
         std::array<QLabel*, 3> captions{};
         std::array<QLabel*, 3> values{};
         QWidget* graphs = nullptr;
+        SmallerDeviceLine* smaller = nullptr;
     };
 
     void buildSection(int index, const QRect& geometry);
@@ -76,6 +81,13 @@ private:
     // values they concern marked; nothing when there are none.
     void showWarnings(const std::vector<wizard::Warning>& warnings);
     void openWarnings();
+
+    // The smaller-device line under each method, from every setting of both.
+    void showSmallerDevices();
+    // The line's link: the setting as the user's own, then sized again as
+    // after steps 7 and 8.
+    void useSetting(int index, double setting);
+    void openExplorer();
 
     void openEnergySaving(int index);
     void back();
@@ -95,6 +107,8 @@ private:
     QLabel* lblGerais_ = nullptr;
     QLabel* lblCarga_ = nullptr;
     QPointer<frmCalculoEconomia> energySaving_;
+    LinkLabel* lblExplorar_ = nullptr;
+    QPointer<frmExplorador> explorer_;
 };
 
 } // namespace pelgo::app
