@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -20,6 +21,8 @@ class QLabel;
 
 namespace pelgo::wizard {
 class Etapa6;
+class WhatIf;
+struct FieldMessage;
 struct DataSummary;
 struct MethodResult;
 struct SummaryLine;
@@ -30,6 +33,7 @@ namespace pelgo::app {
 
 class LinkLabel;
 class SmallerDeviceLine;
+class WhatIfPanel;
 
 class frmEtapa6 : public WizardScreen {
     Q_OBJECT
@@ -45,6 +49,9 @@ public:
     frmCalculoEconomia* energySaving() const { return energySaving_; }
     // The setting explorer, once its link has opened it.
     frmExplorador* explorer() const { return explorer_; }
+    // The what-if card; shown in place of the data summary by its link, and
+    // offered only while steps 4 and 5 hold their values.
+    WhatIfPanel* whatIf() const { return whatIfPanel_; }
 
 protected:
     std::int16_t iniciaStep() override;
@@ -89,6 +96,19 @@ private:
     void useSetting(int index, double setting);
     void openExplorer();
 
+    // What-if: runs `action` on the steps 4 and 5 behind their screens (their
+    // fields then show the change); false when they are not loaded.
+    bool withDutySteps(const std::function<void(wizard::WhatIf&)>& action);
+    // A duty value changed: into the steps and the record, then both methods
+    // sized again on this screen. A refused value, or one that does not size,
+    // is told in the panel and the values in force stay.
+    using DutyChange = std::function<wizard::FieldMessage(wizard::WhatIf&, clsPelgo&)>;
+    void changeDuty(const DutyChange& change);
+    void connectWhatIf();
+    void showWhatIf(bool shown);
+    void placeCardLinks();
+    void fillWhatIf();
+    void showSized(); // the results, lines, summary and warnings of step_
     void openEnergySaving(int index);
     void back();
     void startAgain();
@@ -108,6 +128,8 @@ private:
     QLabel* lblCarga_ = nullptr;
     QPointer<frmCalculoEconomia> energySaving_;
     LinkLabel* lblExplorar_ = nullptr;
+    LinkLabel* lblESe_ = nullptr;
+    WhatIfPanel* whatIfPanel_ = nullptr;
     QPointer<frmExplorador> explorer_;
 };
 

@@ -21,6 +21,7 @@
 #include "screens/frmExplorador.h"
 #include "screens/frmImpressaoPelgo.h"
 #include "screens/frmInicio.h"
+#include "shell/CaseEntry.h"
 #include "shell/ProjectList.h"
 #include "shell/SizingDocument.h"
 #include "shell/frmFundo.h"
@@ -37,6 +38,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -359,6 +361,39 @@ private slots:
         explorer->chart(0)->setChart(pelgo::wizard::settingChart(sweep, 210, 230), texts);
         settle();
         save(explorer->chart(0), QStringLiteral("22_setting_chart_failed") + suffix);
+    }
+
+    // Step 6 with the what-if card in place of the summary, after a duty
+    // factor the load step refuses, in each language.
+    void whatIf_data() { resultScreens_data(); }
+
+    void whatIf()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, language);
+        const nlohmann::json sizingCase = test::exampleCase(ss(example));
+        const auto sized = pelgo::size::runCase(sizingCase);
+        QCOMPARE(int(sized.outcome), int(pelgo::size::Outcome::Sized));
+        frmMDI mdi;
+        mdi.show();
+        pelgo::clsPelgo started;
+        started.SetTitulo(sized.record.Idioma());
+        started.setMercado(sized.record.Mercado());
+        started.setNorma(sized.record.Norma());
+        started.SetIdioma(sized.record.Idioma());
+        mdi.pelgo() = started;
+        pelgo::size::Entered notOffered;
+        QVERIFY(CaseEntry(mdi.router()).enterSteps(sizingCase, notOffered));
+        settle();
+        auto* results = qobject_cast<frmEtapa6*>(mdi.router().screen(6));
+        QVERIFY(results);
+        QTest::mouseClick(results->findChild<QLabel*>(QStringLiteral("lblESe")), Qt::LeftButton);
+        auto* duty = results->findChild<QSpinBox*>(QStringLiteral("spnFatorUtilizacaoESe"));
+        duty->setFocus();
+        duty->selectAll();
+        QTest::keyClicks(duty, QStringLiteral("3"));
+        settle();
+        save(&mdi, QStringLiteral("23_step6_what_if_%1").arg(language));
     }
 
     void chart()

@@ -1,22 +1,29 @@
 // The other settings of each method on the results screen, through its
 // widgets: the smaller-device line shows exactly where a smaller device
 // exists, its link (mouse or keyboard) imposes the setting as typing it in
-// step 7 or 8 does and Back forgets it, and the explorer's charts impose the
-// setting chosen by click or by keyboard.
+// step 7 or 8 does and Back forgets it, the explorer's charts impose the
+// setting chosen by click or by keyboard, and the what-if panel sizes again
+// as a duty value changes, through steps 4 and 5.
 
 #include "pelgo/test/ShellTestSupport.h"
 #include "pelgo/test/SizedCases.h"
 #include "pelgo/test/WizardDriver.h"
 
 #include "kit/AppText.h"
+#include "screens/WhatIfPanel.h"
+#include "shell/CaseEntry.h"
 #include "screens/SettingChartView.h"
 #include "screens/frmEtapa6.h"
 #include "screens/frmExplorador.h"
 
+#include "pelgo/wizard/Etapa4.h"
 #include "pelgo/wizard/SettingChart.h"
 #include "pelgo/wizard/SmallerDevice.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
 
 using namespace pelgo::app;
 using nlohmann::json;
@@ -88,6 +95,39 @@ class SettingExplorerTest : public QObject {
         QCOMPARE(label(screen, at("lblTempoAceleracao", index))->text(), qs(expected.timeText()));
         QCOMPARE(label(screen, at("lblCorrenteEficazPartida", index))->text(), qs(expected.rmsCurrentText()));
         QCOMPARE(index == 0 ? mdi->pelgo().NovoPedestalTensao() : mdi->pelgo().NovaLimitacaoCorrente(), setting);
+    }
+
+    // The case typed into steps 1 to 5 as a user would, then the results.
+    frmEtapa6* enter(const json& c)
+    {
+        sizingCase = c;
+        // What the language screen leaves in the record, as opening a case file does.
+        const auto sized = pelgo::size::runCase(c);
+        pelgo::clsPelgo started;
+        started.SetTitulo(sized.record.Idioma());
+        started.setMercado(sized.record.Mercado());
+        started.setNorma(sized.record.Norma());
+        started.SetIdioma(sized.record.Idioma());
+        mdi->pelgo() = started;
+        pelgo::size::Entered notOffered;
+        if (!CaseEntry(mdi->router()).enterSteps(c, notOffered))
+            return nullptr;
+        test::settle();
+        return results();
+    }
+
+    // Both methods on the screen are the case sized with `changed` typed.
+    void verifyShowsCase(const json& changed)
+    {
+        const auto typed = pelgo::size::runCase(changed);
+        QCOMPARE(typed.outcome, pelgo::size::Outcome::Sized);
+        for (int index = 0; index < 2; ++index) {
+            const auto& expected = index == 0 ? typed.ramp : typed.currentLimit;
+            QCOMPARE(label(results(), at("lblModelo", index))->text(), qs(expected.model));
+            QCOMPARE(label(results(), at("lblPedestalTencao", index))->text(), qs(expected.settingText()));
+            QCOMPARE(label(results(), at("lblTempoAceleracao", index))->text(), qs(expected.timeText()));
+            QCOMPARE(label(results(), at("lblCorrenteEficazPartida", index))->text(), qs(expected.rmsCurrentText()));
+        }
     }
 
 private slots:
@@ -251,6 +291,63 @@ private slots:
         test::settle();
         QVERIFY(results()->explorer());
         QCOMPARE(results()->explorer()->chart(index)->chart().imposed, std::optional<double>(setting));
+    }
+
+    // Typed (a keystroke at a time) and chosen duty values size again on the
+    // results, show in steps 4 and 5, and a refused one gets step 4's message.
+    void whatIfChangeUpdatesTheResults()
+    {
+        frmEtapa6* screen = enter(test::exampleCase("pump"));
+        QVERIFY(screen && screen->isVisible());
+        auto* link = screen->findChild<QLabel*>(QStringLiteral("lblESe"));
+        QVERIFY(link && link->isVisible());
+        QTest::keyClick(link, Qt::Key_Return);
+        WhatIfPanel* panel = screen->whatIf();
+        QVERIFY(panel->isVisible());
+        QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("fraResumoDados"))->isVisible());
+        QLabel* message = panel->findChild<QLabel*>(QStringLiteral("lblMensagemESe"));
+
+        auto* duty = panel->findChild<QSpinBox*>(QStringLiteral("spnFatorUtilizacaoESe"));
+        QVERIFY(duty);
+        const double dutyBefore = mdi->pelgo().FatorUtilizacao();
+        const QString modelBefore = label(screen, at("lblModelo", 1))->text();
+        duty->setFocus();
+        duty->selectAll();
+        QTest::keyClicks(duty, QStringLiteral("6"));
+        // "6" alone is below what step 4 accepts: its message, nothing changed.
+        pelgo::wizard::Etapa4 step(mdi->pelgo());
+        step.dutyFactor = ss(QStringLiteral("6"));
+        QCOMPARE(message->text(), qs(step.validate().message));
+        QVERIFY(!message->text().isEmpty());
+        QCOMPARE(mdi->pelgo().FatorUtilizacao(), dutyBefore);
+        QCOMPARE(label(screen, at("lblModelo", 1))->text(), modelBefore);
+
+        QTest::keyClicks(duty, QStringLiteral("0"));
+        test::settle();
+        QCOMPARE(message->text(), QString());
+        QCOMPARE(duty->value(), 60);
+        QCOMPARE(mdi->pelgo().FatorUtilizacao(), 60.0);
+        json changed = sizingCase;
+        changed["load"]["duty_factor"] = duty->value();
+        verifyShowsCase(changed);
+        if (QTest::currentTestFailed())
+            return;
+        auto* stepDuty = mdi->router().screen(4)->findChild<QLineEdit*>(QStringLiteral("txtFatorUtilizacao"));
+        QCOMPARE(stepDuty->text(), QString::number(duty->value()));
+
+        auto* temperature = panel->findChild<QComboBox*>(QStringLiteral("cmbTemperaturaESe"));
+        QVERIFY(temperature);
+        temperature->setCurrentIndex(temperature->count() - 1);
+        test::settle();
+        changed["installation"]["temperature"] = ss(temperature->currentText());
+        verifyShowsCase(changed);
+        auto* stepTemperature = mdi->router().screen(5)->findChild<QComboBox*>(QStringLiteral("cmbTemperatura"));
+        QCOMPARE(stepTemperature->currentText(), temperature->currentText());
+
+        // Back on the summary, it shows the new temperature.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QVERIFY(!panel->isVisible());
+        QVERIFY(screen->findChild<QWidget*>(QStringLiteral("fraResumoDados"))->isVisible());
     }
 };
 

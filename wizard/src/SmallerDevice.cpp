@@ -29,6 +29,8 @@ constexpr std::array kExplorerTexts = {
     TextSource{kSection, "TAUTOMATICO"},
     TextSource{kSection, "TIMPOSTO"},
     TextSource{kSection, "FECHAR"},
+    TextSource{kSection, "ESE"},
+    TextSource{kSection, "TFATORUTILIZACAO"},
     TextSource{kSection, "FALHACARGAACIMAMOTOR"},
     TextSource{kSection, "FALHAPARA"},
     TextSource{kSection, "FALHALIMITETERMICO"},
@@ -36,7 +38,7 @@ constexpr std::array kExplorerTexts = {
     TextSource{kSection, "FALHAFORADEFAIXA"},
     TextSource{kSection, "FALHADADOS"},
 };
-constexpr std::size_t kFirstFailure = 11;
+constexpr std::size_t kFirstFailure = 13;
 
 } // namespace
 

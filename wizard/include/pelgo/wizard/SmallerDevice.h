@@ -43,6 +43,8 @@ public:
     const std::string& automatic() const { return texts_[8]; }
     const std::string& imposed() const { return texts_[9]; }
     const std::string& close() const { return texts_[10]; }
+    const std::string& whatIf() const { return texts_[11]; }
+    const std::string& dutyFactor() const { return texts_[12]; }
     // Why a setting does not start; "" for one that starts.
     std::string failure(StartFailure failure) const;
     // One setting as the explorer reads it out: "34 %: 5,8 s; 120,3 A;
