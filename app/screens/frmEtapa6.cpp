@@ -1,5 +1,8 @@
 #include "frmEtapa6.h"
 
+#include "SmallerDeviceLine.h"
+#include "WhatIfPanel.h"
+#include "screens/base/InputScreen.h"
 #include "frmCalculoEconomia.h"
 #include "kit/AppText.h"
 #include "kit/ImageButton.h"
@@ -9,7 +12,12 @@
 #include "pelgo/clsPelgo.h"
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/Conversions.h"
 #include "pelgo/wizard/Router.h"
+#include "pelgo/wizard/SettingChart.h"
+#include "pelgo/wizard/SettingExplorer.h"
+#include "pelgo/wizard/SmallerDevice.h"
+#include "pelgo/wizard/WhatIf.h"
 #include "pelgo/wizard/Warnings.h"
 
 #include <QFrame>
@@ -24,18 +32,21 @@ namespace {
 
 // Places inside the body (678 x 360 pixels).
 constexpr int kCardTop = 24;
-constexpr int kCardHeight = 142;
+constexpr int kCardHeight = 154;
 constexpr int kCardGap = 12;
-constexpr int kSummaryTop = kCardTop + kCardHeight + 6;
+constexpr int kSummaryTop = kCardTop + kCardHeight + 4;
 constexpr int kPadding = 14;
 constexpr int kCardButtonsTop = 26;
 constexpr int kLineStep = 14;      // the three result lines
 constexpr int kResponseTop = 80;
-constexpr int kSummaryStep = 12;   // the summary lines
+constexpr int kSmallerDeviceTop = kResponseTop + 4 * kLineStep - 1; // after the result lines
+constexpr int kSummaryStep = 11;   // the summary lines
 constexpr int kColumnGap = 18;
 constexpr int kRowGap = 12;      // between pairs sharing a row
 constexpr int kButtonWidth = 110;  // 1650 twips
 constexpr int kNoticeGap = 18;     // between the warnings notice and the date
+constexpr int kExploreGap = 24;    // between the links on the summary's title row
+constexpr int kLinkGap = 8;        // between the card's buttons and its link
 
 QString indexed(const char* name, int index)
 {
@@ -64,11 +75,23 @@ frmEtapa6::frmEtapa6(ScreenHost& host, int number)
     lblAvisos_->setCursor(Qt::PointingHandCursor);
     lblAvisos_->hide();
     connect(lblAvisos_, &LinkLabel::clicked, this, [this] { guarded([this] { openWarnings(); }); });
+    lblExplorar_ = static_cast<LinkLabel*>(roleLabel(body(), QStringLiteral("lblExplorarAjustes"), TextRole::Link));
+    lblExplorar_->setCursor(Qt::PointingHandCursor);
+    lblExplorar_->setFocusPolicy(Qt::StrongFocus);
+    connect(lblExplorar_, &LinkLabel::clicked, this, [this] { guarded([this] { openExplorer(); }); });
+    lblESe_ = static_cast<LinkLabel*>(roleLabel(body(), QStringLiteral("lblESe"), TextRole::Link));
+    lblESe_->setCursor(Qt::PointingHandCursor);
+    lblESe_->setFocusPolicy(Qt::StrongFocus);
+    lblESe_->hide();
+    connect(lblESe_, &LinkLabel::clicked, this,
+            [this] { guarded([this] { showWhatIf(!whatIfPanel_->isVisible()); }); });
 
     const int cardWidth = (body()->width() - kCardGap) / 2;
     buildSection(0, QRect(0, kCardTop, cardWidth, kCardHeight));
     buildSection(1, QRect(cardWidth + kCardGap, kCardTop, cardWidth, kCardHeight));
     buildSummary();
+    whatIfPanel_ = new WhatIfPanel(body(), fraResumoDados_->geometry());
+    connectWhatIf();
 
     addButton(QStringLiteral("imgbtAjuda"), ButtonPlace::Left, [this] { showHelp(); });
     addButton(QStringLiteral("imgbtImprimir"), ButtonPlace::Left, [this] { leaveHidden(step_->printScreen()); });
@@ -124,6 +147,11 @@ void frmEtapa6::buildSection(int index, const QRect& geometry)
         });
     });
     s.graphs = graphs;
+
+    s.smaller = new SmallerDeviceLine(s.frame, index);
+    s.smaller->line()->move(kPadding, kSmallerDeviceTop);
+    connect(s.smaller, &SmallerDeviceLine::useSetting, this,
+            [this, index](double setting) { guarded([this, index, setting] { useSetting(index, setting); }); });
 }
 
 void frmEtapa6::buildSummary()
@@ -154,9 +182,8 @@ void frmEtapa6::fillScreen()
     lblData_->setText(qs(t.Data()));
     fillSectionTexts(0);
     fillSectionTexts(1);
-    showResults(step_->ramp(), step_->currentLimit());
-    showSummary(step_->summary(pelgo()));
-    showWarnings(step_->warnings());
+    showSized();
+    fillWhatIf();
 
     setPicture(button(QStringLiteral("imgbtVoltar")), t.btVoltar());
     setPicture(button(QStringLiteral("imgbtAjuda")), t.btAjuda());
@@ -165,6 +192,14 @@ void frmEtapa6::fillScreen()
     clsPelgo_Geral buttons;
     buttons.CarregaXML(pelgo().Idioma(), "BOTOES");
     setPicture(button(QStringLiteral("imgbtVoltarInicio")), buttons.GetTextosPelgo("BTVOLTARINICIO"));
+}
+
+void frmEtapa6::showSized()
+{
+    showResults(step_->ramp(), step_->currentLimit());
+    showSmallerDevices();
+    showSummary(step_->summary(pelgo()));
+    showWarnings(step_->warnings());
 }
 
 void frmEtapa6::fillSectionTexts(int index)
@@ -214,6 +249,34 @@ void frmEtapa6::showSection(int index, const wizard::MethodResult& result)
     s.graphs->setVisible(result.available);
     s.saving->setVisible(result.savingsAvailable);
     powerDifference_[index] = result.dissipatedPowerDifference;
+}
+
+void frmEtapa6::showSmallerDevices()
+{
+    const wizard::SettingSweep sweep = wizard::sweepSettings(pelgo());
+    const wizard::ExplorerTexts texts(pelgo().Idioma());
+    setSizedText(lblExplorar_, qs(texts.explore()));
+    placeCardLinks();
+    const wizard::MethodSweep* methods[] = {&sweep.ramp, &sweep.currentLimit};
+    for (int index = 0; index < 2; ++index) {
+        Section& s = sections_[index];
+        s.smaller->show(wizard::smallerDeviceOffer(*methods[index], texts), texts.useSetting(),
+                        s.frame->width() - 2 * kPadding);
+        // The link joins the card's actions, right-aligned under its buttons.
+        LinkLabel* link = s.smaller->link();
+        link->move(s.graphs->geometry().right() + 1 - link->width(), s.graphs->geometry().bottom() + kLinkGap);
+    }
+}
+
+void frmEtapa6::useSetting(int index, double setting)
+{
+    const wizard::FieldMessage refused = wizard::imposeSetting(
+        pelgo(), index == 0 ? StartMethod::RampaTensao : StartMethod::LimitacaoCorrente, setting);
+    if (!refused.ok()) {
+        frmDialog::mostra(this, QString(), qs(refused.message));
+        return;
+    }
+    leaveUnloaded(wizard::screens::Results);
 }
 
 void frmEtapa6::showSummary(const wizard::DataSummary& summary)
@@ -304,6 +367,126 @@ void frmEtapa6::showWarnings(const std::vector<wizard::Warning>& warnings)
 void frmEtapa6::openWarnings()
 {
     frmDialog::mostra(this, warningsHeading_, warningsText_);
+}
+
+void frmEtapa6::openExplorer()
+{
+    if (explorer_) {
+        explorer_->raise();
+        explorer_->activateWindow();
+        return;
+    }
+    const clsEtapa6& t = step_->texts();
+    explorer_ = new frmExplorador(this, wizard::ExplorerTexts(pelgo().Idioma()), wizard::settingCharts(pelgo()),
+                                  {qs(t.PartidaRampaTencao()), qs(t.PartidaLimitacaoCorrente())});
+    explorer_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(explorer_, &frmExplorador::settingChosen, this, [this](int index, double setting) {
+        explorer_->close();
+        guarded([this, index, setting] { useSetting(index, setting); });
+    });
+    explorer_->show();
+    explorer_->raise();
+    explorer_->activateWindow();
+}
+
+bool frmEtapa6::withDutySteps(const std::function<void(wizard::WhatIf&)>& action)
+{
+    auto* load = dynamic_cast<StepScreen<wizard::Etapa4>*>(host().loadedScreen(wizard::screens::LastInput - 1));
+    auto* installation = dynamic_cast<StepScreen<wizard::Etapa5>*>(host().loadedScreen(wizard::screens::LastInput));
+    if (!load || !installation || !load->stepClass() || !installation->stepClass())
+        return false;
+    load->enter([&](wizard::Etapa4& loadStep) {
+        return installation->enter([&](wizard::Etapa5& installationStep) {
+            wizard::WhatIf whatIf(loadStep, installationStep);
+            action(whatIf);
+            return true;
+        });
+    });
+    return true;
+}
+
+void frmEtapa6::connectWhatIf()
+{
+    using wizard::WhatIf;
+    connect(whatIfPanel_, &WhatIfPanel::startsPerHourChosen, this, [this](int index) {
+        changeDuty([index](WhatIf& w, clsPelgo& r) { return w.setStartsPerHour(index, r); });
+    });
+    connect(whatIfPanel_, &WhatIfPanel::temperatureChosen, this, [this](int index) {
+        changeDuty([index](WhatIf& w, clsPelgo& r) { return w.setTemperature(index, r); });
+    });
+    connect(whatIfPanel_, &WhatIfPanel::altitudeChosen, this, [this](int index) {
+        changeDuty([index](WhatIf& w, clsPelgo& r) { return w.setAltitude(index, r); });
+    });
+    // Typed numbers reach the step in the regional form its fields are typed in.
+    connect(whatIfPanel_, &WhatIfPanel::inertiaTyped, this, [this](double multiple) {
+        changeDuty([multiple](WhatIf& w, clsPelgo& r) { return w.setInertiaMultiple(wizard::shown(multiple), r); });
+    });
+    connect(whatIfPanel_, &WhatIfPanel::dutyFactorTyped, this, [this](double percent) {
+        changeDuty([percent](WhatIf& w, clsPelgo& r) { return w.setDutyFactor(wizard::shown(percent), r); });
+    });
+}
+
+void frmEtapa6::changeDuty(const DutyChange& change)
+{
+    guarded([&] {
+        wizard::FieldMessage refused;
+        wizard::WhatIf::Values before;
+        if (!withDutySteps([&](wizard::WhatIf& whatIf) {
+                before = whatIf.values();
+                refused = change(whatIf, pelgo());
+            }))
+            return;
+        if (!refused.ok()) {
+            whatIfPanel_->showMessage(refused.message);
+            return;
+        }
+        auto sized = std::make_unique<wizard::Etapa6>(pelgo());
+        if (!sized->sized()) {
+            whatIfPanel_->showMessage(sized->failureMessage());
+            withDutySteps([&](wizard::WhatIf& whatIf) { whatIf.restore(before, pelgo()); });
+            return;
+        }
+        whatIfPanel_->showMessage("");
+        step_ = std::move(sized);
+        showSized();
+    });
+}
+
+void frmEtapa6::fillWhatIf()
+{
+    const bool offered = withDutySteps([&](wizard::WhatIf& whatIf) {
+        const clsEtapa6& t = step_->texts();
+        const wizard::ExplorerTexts texts(pelgo().Idioma());
+        whatIfPanel_->show(whatIf, whatIf.inertiaMultiple(pelgo()),
+                           {texts.whatIf(), t.TNumeroPartidasHora(), t.TTemperatura(), t.TAltitude(),
+                            t.TMomentoInercia(), texts.dutyFactor()});
+    });
+    lblESe_->setVisible(offered);
+    showWhatIf(offered && !whatIfPanel_->isHidden());
+}
+
+void frmEtapa6::showWhatIf(bool shown)
+{
+    whatIfPanel_->setVisible(shown);
+    fraResumoDados_->setVisible(!shown);
+    const clsEtapa6& t = step_->texts();
+    setSizedText(lblESe_, shown ? qs(t.ResumoDados()) : qs(wizard::ExplorerTexts(pelgo().Idioma()).whatIf()));
+    placeCardLinks();
+}
+
+void frmEtapa6::placeCardLinks()
+{
+    // On the title row of the card below the results (the summary or the
+    // what-if card, which share a place), at its right end.
+    const QRect below = fraResumoDados_->geometry();
+    int right = below.right() + 1 - kPadding;
+    for (LinkLabel* link : {lblESe_, lblExplorar_}) {
+        if (link->isHidden() && link == lblESe_)
+            continue;
+        link->move(right - link->width(), below.top() + 10);
+        link->raise();
+        right = link->x() - kExploreGap;
+    }
 }
 
 void frmEtapa6::openEnergySaving(int index)

@@ -7,11 +7,13 @@
 // message dialog and the router puts the user back on step 1.
 
 #include "frmCalculoEconomia.h"
+#include "frmExplorador.h"
 #include "screens/base/WizardScreen.h"
 
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QFrame;
@@ -19,6 +21,8 @@ class QLabel;
 
 namespace pelgo::wizard {
 class Etapa6;
+class WhatIf;
+struct FieldMessage;
 struct DataSummary;
 struct MethodResult;
 struct SummaryLine;
@@ -28,6 +32,8 @@ struct Warning;
 namespace pelgo::app {
 
 class LinkLabel;
+class SmallerDeviceLine;
+class WhatIfPanel;
 
 class frmEtapa6 : public WizardScreen {
     Q_OBJECT
@@ -41,6 +47,11 @@ public:
 
     // The energy-saving dialog, once a link has opened it.
     frmCalculoEconomia* energySaving() const { return energySaving_; }
+    // The setting explorer, once its link has opened it.
+    frmExplorador* explorer() const { return explorer_; }
+    // The what-if card; shown in place of the data summary by its link, and
+    // offered only while steps 4 and 5 hold their values.
+    WhatIfPanel* whatIf() const { return whatIfPanel_; }
 
 protected:
     std::int16_t iniciaStep() override;
@@ -61,6 +72,7 @@ private:
         std::array<QLabel*, 3> captions{};
         std::array<QLabel*, 3> values{};
         QWidget* graphs = nullptr;
+        SmallerDeviceLine* smaller = nullptr;
     };
 
     void buildSection(int index, const QRect& geometry);
@@ -77,6 +89,26 @@ private:
     void showWarnings(const std::vector<wizard::Warning>& warnings);
     void openWarnings();
 
+    // The smaller-device line under each method, from every setting of both.
+    void showSmallerDevices();
+    // The line's link: the setting as the user's own, then sized again as
+    // after steps 7 and 8.
+    void useSetting(int index, double setting);
+    void openExplorer();
+
+    // What-if: runs `action` on the steps 4 and 5 behind their screens (their
+    // fields then show the change); false when they are not loaded.
+    bool withDutySteps(const std::function<void(wizard::WhatIf&)>& action);
+    // A duty value changed: into the steps and the record, then both methods
+    // sized again on this screen. A refused value, or one that does not size,
+    // is told in the panel and the values in force stay.
+    using DutyChange = std::function<wizard::FieldMessage(wizard::WhatIf&, clsPelgo&)>;
+    void changeDuty(const DutyChange& change);
+    void connectWhatIf();
+    void showWhatIf(bool shown);
+    void placeCardLinks();
+    void fillWhatIf();
+    void showSized(); // the results, lines, summary and warnings of step_
     void openEnergySaving(int index);
     void back();
     void startAgain();
@@ -95,6 +127,10 @@ private:
     QLabel* lblGerais_ = nullptr;
     QLabel* lblCarga_ = nullptr;
     QPointer<frmCalculoEconomia> energySaving_;
+    LinkLabel* lblExplorar_ = nullptr;
+    LinkLabel* lblESe_ = nullptr;
+    WhatIfPanel* whatIfPanel_ = nullptr;
+    QPointer<frmExplorador> explorer_;
 };
 
 } // namespace pelgo::app

@@ -110,6 +110,11 @@ void frmMDI::open(int number)
     router_->show();
 }
 
+WizardScreen* frmMDI::loadedScreen(int number) const
+{
+    return router_->screen(number);
+}
+
 void frmMDI::unload(int number)
 {
     router_->unload(number);

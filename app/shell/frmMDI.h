@@ -44,6 +44,7 @@ public:
     void setTitleLanguage(const QString& code) override;
     void showHelp(const QString& pageFile) override;
     void open(int number) override;
+    WizardScreen* loadedScreen(int number) const override;
     void unload(int number) override;
     void unload(WizardScreen* screen) override;
 

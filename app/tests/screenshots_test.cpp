@@ -16,9 +16,12 @@
 #include "kit/frmHelp.h"
 #include "screens/base/WizardScreen.h"
 #include "screens/frmCalculoEconomia.h"
+#include "screens/SettingChartView.h"
 #include "screens/frmEtapa6.h"
+#include "screens/frmExplorador.h"
 #include "screens/frmImpressaoPelgo.h"
 #include "screens/frmInicio.h"
+#include "shell/CaseEntry.h"
 #include "shell/ProjectList.h"
 #include "shell/SizingDocument.h"
 #include "shell/frmFundo.h"
@@ -31,9 +34,11 @@
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Report.h"
 #include "pelgo/wizard/Etapa6.h"
+#include "pelgo/wizard/SettingChart.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -292,6 +297,103 @@ private slots:
         test::settle();
         QVERIFY(mdi.router().screen(8));
         save(&mdi, QStringLiteral("14_step8_%1").arg(language));
+    }
+
+    // Step 6 with the smaller-device lines, and the setting explorer with
+    // its cursor moved by the keyboard, in each language.
+    void settingExplorer_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("loadType");
+        QTest::newRow("POR") << QStringLiteral("POR") << QStringLiteral("Ventilador centrífugo – damper fechado");
+        QTest::newRow("ENG") << QStringLiteral("ENG") << QStringLiteral("Centrifugal fan – damper closed");
+        QTest::newRow("ESP") << QStringLiteral("ESP") << QStringLiteral("Ventilador centrífugo – compuerta cerrada");
+    }
+
+    void settingExplorer()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, loadType);
+        const QString suffix = QLatin1Char('_') + language.toLower();
+        nlohmann::json sizingCase = test::exampleCase("fan");
+        sizingCase["language"] = ss(language);
+        sizingCase["load"]["type"] = ss(loadType);
+        sizingCase["load"]["inertia"] = 1;
+        sizingCase["load"]["inertia_unit"] = "× Jmotor";
+        sizingCase["load"]["starts_per_hour"] = 10;
+        const auto sized = pelgo::size::runCase(sizingCase);
+        QCOMPARE(int(sized.outcome), int(pelgo::size::Outcome::Sized));
+        frmMDI mdi;
+        mdi.show();
+        auto* results = qobject_cast<frmEtapa6*>(test::openOnRecord(mdi, sized.record, 6));
+        QVERIFY(results);
+        save(&mdi, QStringLiteral("20_step6_smaller_device") + suffix);
+        QTest::mouseClick(results->findChild<QLabel*>(QStringLiteral("lblExplorarAjustes")), Qt::LeftButton);
+        settle();
+        frmExplorador* explorer = results->explorer();
+        QVERIFY(explorer);
+        explorer->chart(1)->setFocus();
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(explorer->chart(1), Qt::Key_Right);
+        settle();
+        save(explorer, QStringLiteral("21_setting_explorer") + suffix);
+
+        // Settings that do not start, shaded and named, on made-up points.
+        pelgo::wizard::MethodSweep sweep;
+        sweep.least = 200;
+        sweep.greatest = 260;
+        for (int k = 0; k <= 60; ++k) {
+            pelgo::SettingPoint point;
+            point.setting = 200 + k;
+            point.started = k >= 8 && k < 50;
+            point.failure = k < 4 ? pelgo::StartFailure::Stalls
+                            : k < 8 ? pelgo::StartFailure::MotorThermalLimit
+                            : k >= 50 ? pelgo::StartFailure::StartTimeCap
+                                      : pelgo::StartFailure::None;
+            point.time = point.started ? 40.0 - 0.6 * k : 0;
+            point.rmsCurrent = point.started ? 180 + 2.5 * k : 0;
+            point.modelAvailable = point.started;
+            point.modelCurrent = k < 30 ? 140 : 170;
+            point.model = "TV";
+            sweep.points.push_back(point);
+        }
+        SettingChartView::Texts texts = explorer->chart(0)->texts();
+        explorer->chart(0)->setChart(pelgo::wizard::settingChart(sweep, 210, 230), texts);
+        settle();
+        save(explorer->chart(0), QStringLiteral("22_setting_chart_failed") + suffix);
+    }
+
+    // Step 6 with the what-if card in place of the summary, after a duty
+    // factor the load step refuses, in each language.
+    void whatIf_data() { resultScreens_data(); }
+
+    void whatIf()
+    {
+        QFETCH(QString, example);
+        QFETCH(QString, language);
+        const nlohmann::json sizingCase = test::exampleCase(ss(example));
+        const auto sized = pelgo::size::runCase(sizingCase);
+        QCOMPARE(int(sized.outcome), int(pelgo::size::Outcome::Sized));
+        frmMDI mdi;
+        mdi.show();
+        pelgo::clsPelgo started;
+        started.SetTitulo(sized.record.Idioma());
+        started.setMercado(sized.record.Mercado());
+        started.setNorma(sized.record.Norma());
+        started.SetIdioma(sized.record.Idioma());
+        mdi.pelgo() = started;
+        pelgo::size::Entered notOffered;
+        QVERIFY(CaseEntry(mdi.router()).enterSteps(sizingCase, notOffered));
+        settle();
+        auto* results = qobject_cast<frmEtapa6*>(mdi.router().screen(6));
+        QVERIFY(results);
+        QTest::mouseClick(results->findChild<QLabel*>(QStringLiteral("lblESe")), Qt::LeftButton);
+        auto* duty = results->findChild<QSpinBox*>(QStringLiteral("spnFatorUtilizacaoESe"));
+        duty->setFocus();
+        duty->selectAll();
+        QTest::keyClicks(duty, QStringLiteral("3"));
+        settle();
+        save(&mdi, QStringLiteral("23_step6_what_if_%1").arg(language));
     }
 
     void chart()

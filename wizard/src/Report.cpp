@@ -8,6 +8,7 @@
 #include "pelgo/clsPelgo_Geral.h"
 #include "pelgo/wizard/Product.h"
 #include "pelgo/wizard/ReportChart.h"
+#include "pelgo/wizard/SettingExplorer.h"
 #include "pelgo/wizard/Warnings.h"
 
 #include <array>
@@ -304,15 +305,25 @@ private:
         }
     }
 
-    void deviceColumn(const Method& method)
+    // The device of a method, and below it the smaller device another
+    // setting of the method takes, when there is one.
+    void deviceColumn(const Method& method, const MethodSweep& sweep)
     {
         out_ += "<td width='50%' valign='top'>";
+        device(method);
+        if (sweep.smallerDevice)
+            out_ += "<br><font face='Verdana' size='2'>" + esc(smallerDeviceLine(r_.Idioma(), *sweep.smallerDevice)) +
+                    "</font>";
+        out_ += "</td>";
+    }
+
+    void device(const Method& method)
+    {
         // Without a model there is no device to describe: the screen's
         // not-available text points to its Help, which paper has not.
         if (!method.available) {
             block(t("IMPRESSAO_PELGO", method.heading.c_str()),
                   {{t("ETAPA6", "TMODELO"), t("ETAPA6", "NENHUMMODELO")}});
-            out_ += "</td>";
             return;
         }
         // The Tarvo06 model, when one is offered, below the chosen one.
@@ -331,7 +342,6 @@ private:
                {t("IMPRESSAO_PELGO", "TLARGURA"), text(method.width), "&nbsp;mm"},
                {t("IMPRESSAO_PELGO", "TPROFUNDIDADE"), text(method.depth), "&nbsp;mm"},
                {t("IMPRESSAO_PELGO", "TPESO"), text(method.weight), "&nbsp;kg"}});
-        out_ += "</td>";
     }
 
     // The speed heading row and one row per list of eleven "|" items; a
@@ -358,8 +368,9 @@ private:
     {
         out_ += std::string("<table border='1' cellspacing='0' cellpadding='5' ") + kTable645 + ">";
         out_ += "<tr>";
-        deviceColumn(rampOf(r_));
-        deviceColumn(currentLimitOf(r_));
+        const SettingSweep sweep = sweepSettings(r_);
+        deviceColumn(rampOf(r_), sweep.ramp);
+        deviceColumn(currentLimitOf(r_), sweep.currentLimit);
         out_ += "</tr>";
 
         out_ += "<tr><td colspan='2'><b><font face='Arial' size='4'>" + t("ETAPA6", "RESUMODADOS") + "</font></b>";

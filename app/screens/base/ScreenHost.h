@@ -32,6 +32,8 @@ public:
     // Asks the router for a screen: it is opened once the current handler
     // has returned.
     virtual void open(int number) = 0;
+    // A screen that is loaded (shown or hidden with its entries), or null.
+    virtual WizardScreen* loadedScreen(int number) const = 0;
     // Unloads a screen: its entries are lost and it is created afresh next time.
     virtual void unload(int number) = 0;
     virtual void unload(WizardScreen* screen) = 0;

@@ -3,6 +3,7 @@
 #include "pelgo/wizard/Parameters.h"
 #include "pelgo/wizard/Report.h"
 #include "pelgo/wizard/SettingExplorer.h"
+#include "pelgo/wizard/SmallerDevice.h"
 #include "pelgo/wizard/Symbols.h"
 #include "pelgo/wizard/Warnings.h"
 
@@ -27,6 +28,7 @@ std::vector<TextReader> textReaders()
         {"the ratio symbols", wizard::ratioSymbolSources()},
         {"the device settings", wizard::settingsNoteSources()},
         {"the smaller-device line", wizard::settingSweepTextSources()},
+        {"the setting explorer", wizard::explorerTextSources()},
     };
 }
 
