@@ -21,6 +21,9 @@ inline constexpr QColor warning{0xa4, 0x57, 0x0a}; // what a sizing warns of
 // The accent: links, the titles of the settings and graphs, buttons.
 inline constexpr QColor accent{0x1f, 0x5f, 0x8b};
 inline constexpr QColor accentHover{0x2a, 0x6f, 0x9e};
+// The keyboard's focus mark around a button: dark against the page and the
+// light buttons, with a white inner ring against the dark ones.
+inline constexpr QColor focusRing{0x1f, 0x3f, 0x77};
 
 // Surfaces.
 inline constexpr QColor white{0xff, 0xff, 0xff};

@@ -42,7 +42,8 @@ void setSizedText(QLabel* label, const QString& text);
 // Moves value so that it starts where caption ends, on the same line.
 void placeAfter(const QLabel* caption, QLabel* value);
 
-// A label that reports a click, for texts that act as links.
+// A label that reports a click, for texts that act as links; it takes the
+// keyboard's focus like a button.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -53,6 +54,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace pelgo::app

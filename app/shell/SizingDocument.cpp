@@ -137,10 +137,10 @@ void SizingDocument::addMenu(QMenuBar& bar)
 {
     fileMenu_ = bar.addMenu(QString());
     fileMenu_->setObjectName(QStringLiteral("mnuArquivo"));
-    auto add = [this](const char* name, QKeySequence::StandardKey key, bool (SizingDocument::*command)()) {
+    auto add = [this](const char* name, const QKeySequence& key, bool (SizingDocument::*command)()) {
         QAction* action = fileMenu_->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
-        if (key != QKeySequence::UnknownKey)
+        if (!key.isEmpty())
             action->setShortcut(key);
         connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
         return action;
@@ -148,9 +148,10 @@ void SizingDocument::addMenu(QMenuBar& bar)
     newAction_ = add("mnuNovo", QKeySequence::New, &SizingDocument::newSizing);
     openAction_ = add("mnuAbrir", QKeySequence::Open, &SizingDocument::open);
     saveAction_ = add("mnuSalvar", QKeySequence::Save, &SizingDocument::save);
-    saveAsAction_ = add("mnuSalvarComo", QKeySequence::UnknownKey, &SizingDocument::saveAs);
+    // The keys every desktop uses, whatever the platform's own key scheme says.
+    saveAsAction_ = add("mnuSalvarComo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SizingDocument::saveAs);
     fileMenu_->addSeparator();
-    projectAction_ = add("mnuProjeto", QKeySequence::UnknownKey, &SizingDocument::chooseAndOpenSizing);
+    projectAction_ = add("mnuProjeto", QKeySequence(), &SizingDocument::chooseAndOpenSizing);
     fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("mnuRecentes"));
@@ -159,6 +160,9 @@ void SizingDocument::addMenu(QMenuBar& bar)
     // submenu can open at all.
     connect(fileMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
     connect(recentMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
+    fileMenu_->addSeparator();
+    // Closing the window asks about unsaved changes first.
+    quitAction_ = add("mnuSair", QKeySequence(Qt::CTRL | Qt::Key_Q), &SizingDocument::quit);
     retranslate();
 }
 
@@ -173,6 +177,12 @@ void SizingDocument::retranslate()
     saveAsAction_->setText(text("FMENUSALVARCOMO", QStringLiteral("Save &As…")));
     projectAction_->setText(text("FMENUPROJETO", QStringLiteral("&Project list…")));
     recentMenu_->setTitle(text("FMENURECENTES", QStringLiteral("&Recent files")));
+    quitAction_->setText(text("FMENUSAIR", QStringLiteral("&Quit")));
+}
+
+bool SizingDocument::quit()
+{
+    return window_.close();
 }
 
 QStringList SizingDocument::recentFiles() const
@@ -221,11 +231,15 @@ void SizingDocument::refreshCaption()
     const QString title = qs(host_.pelgo().Titulo());
     const bool modified = isModified();
     // Until there is a file or something to save, the caption is the product's title alone.
+    // In a project of several sizings the caption also names the one shown.
+    QString shownName = displayName() + QStringLiteral("[*]");
+    if (file_.sizings.size() > 1 && index_ >= 0 && index_ < static_cast<int>(file_.sizings.size())
+        && !file_.sizings[static_cast<std::size_t>(index_)].name.empty())
+        shownName += QStringLiteral(" - ") + qs(file_.sizings[static_cast<std::size_t>(index_)].name);
     if (path_.isEmpty() && openedName_.isEmpty() && !modified)
         window_.setWindowTitle(title);
     else
-        window_.setWindowTitle(title.isEmpty() ? displayName() + QStringLiteral("[*]")
-                                            : displayName() + QStringLiteral("[*] - ") + title);
+        window_.setWindowTitle(title.isEmpty() ? shownName : shownName + QStringLiteral(" - ") + title);
     window_.setWindowModified(modified);
 }
 

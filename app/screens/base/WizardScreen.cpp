@@ -12,7 +12,9 @@
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,13 @@ constexpr QRect kMessageCaption(48, 430, 678, 16);
 constexpr QRect kMessageBox(48, 447, 678, 40);
 constexpr QRect kButtonFrame(48, 494, 678, 37);
 constexpr int kRegisGap = 2;
+
+// The buttons that go forward or compute, the first found is the one Enter
+// presses; and those that go back, pressed by Esc.
+const char* const kPrimaryButtons[] = {"imgbtAvancar", "imgAcessar", "imgbtCalcular", "imgbtPara"};
+const char* const kBackButtons[] = {"imgbtVoltar", "imgbtCancelar"};
+
+bool usable(const QWidget* widget) { return widget && widget->isVisible() && widget->isEnabled(); }
 
 
 QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
@@ -124,6 +133,7 @@ bool WizardScreen::load()
         }
         refreshTitle();
         fillScreen();
+        nameControls();
         return true;
     } catch (const DataError& error) {
         mostraMensagem(this, dataErrorText(error, host_.textLanguage()));
@@ -203,6 +213,72 @@ void WizardScreen::addStandardButtons(bool back, bool help, bool forward)
         addButton(QStringLiteral("imgbtAvancar"), ButtonPlace::Right, [this] { onForward(); });
 }
 
+ImageButton* WizardScreen::primaryButton() const
+{
+    for (const char* name : kPrimaryButtons)
+        if (ImageButton* found = button(QLatin1String(name)))
+            return found;
+    return nullptr;
+}
+
+QWidget* WizardScreen::firstFocus() const
+{
+    if (ImageButton* primary = primaryButton(); usable(primary))
+        return primary;
+    for (const char* name : kBackButtons)
+        if (ImageButton* back = button(QLatin1String(name)); usable(back))
+            return back;
+    return nullptr;
+}
+
+void WizardScreen::takeFocus()
+{
+    // A focus already inside the screen (a refused field) stays.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        return;
+    if (QWidget* first = firstFocus())
+        first->setFocus(Qt::TabFocusReason);
+}
+
+bool WizardScreen::pressButton(const QString& objectName)
+{
+    ImageButton* target = button(objectName);
+    if (!isVisible() || !usable(target))
+        return false;
+    target->click();
+    return true;
+}
+
+void WizardScreen::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QWidget* focused = focusWidget();
+        if (auto* focusedButton = qobject_cast<ImageButton*>(focused)) {
+            focusedButton->click();
+            return;
+        }
+        if (ImageButton* primary = primaryButton(); usable(primary)) {
+            // Leaving the field first runs its handler, as a click on the button would.
+            if (focused)
+                focused->clearFocus();
+            primary->click();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        for (const char* name : kBackButtons)
+            if (pressButton(QLatin1String(name)))
+                return;
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void WizardScreen::setPicture(ImageButton* target, const std::string& fileName)
 {
     if (target)
@@ -236,6 +312,7 @@ void WizardScreen::createMessageArea(const std::string& captionText)
         rtbMensagem_->setObjectName(QStringLiteral("rtbMensagem"));
         rtbMensagem_->setReadOnly(true);
         rtbMensagem_->setGeometry(kMessageBox);
+        lblTMensagem_->setBuddy(rtbMensagem_);
     }
     lblTMensagem_->setText(qs(captionText));
 }
@@ -244,6 +321,9 @@ void WizardScreen::clearMessage()
 {
     if (rtbMensagem_)
         rtbMensagem_->clear();
+    if (refused_)
+        refused_->setAccessibleDescription(QString());
+    refused_.clear();
 }
 
 bool WizardScreen::check(const std::string& message, QWidget* field)
@@ -253,6 +333,11 @@ bool WizardScreen::check(const std::string& message, QWidget* field)
     if (rtbMensagem_)
         rtbMensagem_->setPlainText(qs(message));
     if (field) {
+        // A screen reader tells why, as it reaches the field.
+        if (refused_ && refused_ != field)
+            refused_->setAccessibleDescription(QString());
+        field->setAccessibleDescription(qs(message));
+        refused_ = field;
         field->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(field))
             edit->selectAll();
