@@ -7,6 +7,7 @@
 #include "kit/Messages.h"
 #include "kit/PagePictures.h"
 #include "kit/ShellTexts.h"
+#include "kit/ToolkitLanguage.h"
 #include "kit/frmHelp.h"
 #include "screens/base/WizardScreen.h"
 
@@ -115,7 +116,8 @@ void frmMDI::setTitleLanguage(const QString& code)
     } catch (const DataError& error) {
         mostraMensagem(this, dataErrorText(error, code));
     }
-    // The menu speaks the language being chosen, as the screen does.
+    // The menu and the toolkit's dialogs speak the language being chosen, as the screen does.
+    useToolkitLanguage(code);
     document_->retranslate();
     document_->refreshCaption();
 }

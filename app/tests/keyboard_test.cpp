@@ -9,12 +9,16 @@
 #include "kit/ImageButton.h"
 #include "kit/Messages.h"
 #include "kit/TextRoles.h"
+#include "kit/ToolkitLanguage.h"
 #include "screens/frmEtapa6.h"
 #include "shell/SizingDocument.h"
 #include "shell/frmMDI.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QMimeData>
 #include <QScrollArea>
 #include <QSettings>
@@ -320,17 +324,10 @@ private slots:
         QVERIFY(!refused.isAccepted());
     }
 
-    void helpAndFileShortcuts()
+    // Ctrl+Q closes the window through the question about unsaved changes.
+    void quitAsksAboutUnsavedChanges()
     {
         WizardDriver wizard;
-        QVERIFY(wizard.mdi().document().isModified() == false);
-        const auto shortcutOf = [&](const char* name) {
-            auto* action = wizard.mdi().findChild<QAction*>(QLatin1String(name));
-            return action ? action->shortcut() : QKeySequence();
-        };
-        QCOMPARE(shortcutOf("mnuSalvarComo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-        QCOMPARE(shortcutOf("mnuSair"), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        // Quit asks about unsaved changes: Cancel keeps the window.
         QVERIFY(wizard.startAt1(QStringLiteral("ENG"), QStringLiteral("IEC")));
         wizard.list(QStringLiteral("cmbPotenciaNominal"))->setCurrentIndex(3);
         settle();
@@ -338,7 +335,33 @@ private slots:
         QVERIFY(wizard.mdi().document().isModified());
         QVERIFY(pressKey(Qt::Key_Q, Qt::ControlModifier));
         QCOMPARE(questions, 1);
-        QVERIFY(wizard.mdi().isVisible());
+        QVERIFY2(wizard.mdi().isVisible(), "Cancel keeps the window");
+    }
+
+    // The toolkit's own buttons and dialogs speak the chosen language.
+    void toolkitTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("market");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("POR") << QStringLiteral("POR") << QStringLiteral("BR") << QStringLiteral("Cancelar");
+        QTest::newRow("ESP") << QStringLiteral("ESP") << QStringLiteral("LA") << QStringLiteral("Cancelar");
+        QTest::newRow("ENG") << QStringLiteral("ENG") << QStringLiteral("IEC") << QStringLiteral("Cancel");
+    }
+    void toolkitTextsFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, market);
+        QFETCH(QString, cancel);
+        const QString locale = toolkitLocaleOf(language);
+        if (!locale.isEmpty()
+            && !QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_")
+                              + locale + QStringLiteral(".qm")))
+            QSKIP("the toolkit's translations are not installed (qt6-translations-l10n)");
+        WizardDriver wizard;
+        QVERIFY(wizard.startAt1(language, market));
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
     }
 };
 

@@ -153,7 +153,8 @@ private slots:
         } commands[] = {{"mnuNovo", QKeySequence(QKeySequence::New)},
                         {"mnuAbrir", QKeySequence(QKeySequence::Open)},
                         {"mnuSalvar", QKeySequence(QKeySequence::Save)},
-                        {"mnuSalvarComo", QKeySequence()}};
+                        {"mnuSalvarComo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                        {"mnuSair", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
         for (const auto& command : commands) {
             auto* action = menu->findChild<QAction*>(QString::fromLatin1(command.name));
             QVERIFY2(action, command.name);

@@ -312,6 +312,8 @@ void WizardScreen::createMessageArea(const std::string& captionText)
         rtbMensagem_->setObjectName(QStringLiteral("rtbMensagem"));
         rtbMensagem_->setReadOnly(true);
         rtbMensagem_->setGeometry(kMessageBox);
+        // Two lines fit without a scroll bar; a third scrolls.
+        rtbMensagem_->document()->setDocumentMargin(2);
         lblTMensagem_->setBuddy(rtbMensagem_);
     }
     lblTMensagem_->setText(qs(captionText));
