@@ -41,7 +41,7 @@ protected:
 };
 
 // Room the window manager's title bar and borders take around the window.
-constexpr QSize kFrameReserve(16, 48);
+constexpr QSize kFrameReserve(8, 40);
 
 // The one local file of a drag, or "" when it carries anything else.
 QString droppedFile(const QMimeData* data)
@@ -79,8 +79,7 @@ frmMDI::frmMDI()
     scroll->setWidget(screenArea_);
     setCentralWidget(scroll);
     document_->addMenu(*menuBar());
-    const QSize wanted = kPageSize + QSize(0, menuBar()->sizeHint().height());
-    resize(fittedWindowSize(wanted, screen() ? screen()->availableGeometry().size() : QSize()));
+    resize(fittedWindowSize(pageWindowSize(), screen() ? screen()->availableGeometry().size() : QSize()));
     addScreenShortcuts();
     setAcceptDrops(true);
     registerScreens(*router_);
@@ -120,6 +119,11 @@ void frmMDI::setTitleLanguage(const QString& code)
     useToolkitLanguage(code);
     document_->retranslate();
     document_->refreshCaption();
+}
+
+QSize frmMDI::pageWindowSize() const
+{
+    return kPageSize + QSize(0, menuBar()->sizeHint().height());
 }
 
 QString frmMDI::textLanguage() const

@@ -38,6 +38,8 @@ public:
     frmFundo& router() { return *router_; }
     SizingDocument& document() { return *document_; }
     frmHelp& help(); // created on first use
+    // The size that shows a whole screen under the menu, without scroll bars.
+    QSize pageWindowSize() const;
     bool hasHelp() const { return help_ != nullptr; }
 
     // ---- ScreenHost ----

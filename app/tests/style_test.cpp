@@ -204,7 +204,8 @@ private slots:
         const auto* mark = screen->findChild<QLabel*>(QStringLiteral("lblregis"));
         const auto* subtitle = screen->findChild<QLabel*>(QStringLiteral("lblSubPelgo"));
         QVERIFY(title && mark && subtitle);
-        const int room = subtitle->x() - title->x() - mark->width() - 3 * 2;
+        constexpr int kGap = 12; // the title never runs up to the subtitle
+        const int room = subtitle->x() - title->x() - mark->width() - 3 * 2 - kGap;
         double expected = 14.25;
         for (QFont font = title->font(); expected > 9; expected -= 0.75) {
             font.setPointSizeF(expected);
@@ -212,6 +213,7 @@ private slots:
                 break;
         }
         QCOMPARE(title->font().pointSizeF(), expected);
+        QVERIFY(mark->geometry().right() + kGap <= subtitle->x());
     }
 
     // A style sheet anywhere brings back per-widget palettes (and the style

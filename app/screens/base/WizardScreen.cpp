@@ -39,6 +39,7 @@ constexpr QRect kMessageCaption(48, 430, 678, 16);
 constexpr QRect kMessageBox(48, 447, 678, 40);
 constexpr QRect kButtonFrame(48, 494, 678, 37);
 constexpr int kRegisGap = 2;
+constexpr int kTitleGap = 12; // between the ® mark and the subtitle
 
 // The buttons that go forward or compute, the first found is the one Enter
 // presses; and those that go back, pressed by Esc.
@@ -154,7 +155,7 @@ void WizardScreen::refreshTitle()
     constexpr double kStep = 0.75;
     constexpr int kMostSteps = 7;
     QFont font = wizardFont(kTitlePoints, true, true);
-    const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap;
+    const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap - kTitleGap;
     const auto sizeAt = [&](int step) { return kTitlePoints - step * kStep; };
     const auto widthAt = [&](int step) {
         font.setPointSizeF(sizeAt(step));
