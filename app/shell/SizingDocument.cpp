@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -348,8 +350,9 @@ bool SizingDocument::open()
     if (!confirmLeave())
         return false;
     const QString filter = text("FFILTRO", QStringLiteral("Sizing files (*.pelgo)"));
-    const QString path = pathChooser() ? pathChooser()(false, path_)
-                                       : QFileDialog::getOpenFileName(&window_, QString(), path_, filter);
+    const QString start = path_.isEmpty() ? dialogFolder() : path_;
+    const QString path = pathChooser() ? pathChooser()(false, start)
+                                       : QFileDialog::getOpenFileName(&window_, QString(), start, filter);
     return !path.isEmpty() && openFile(path);
 }
 
@@ -539,9 +542,7 @@ bool SizingDocument::save()
 bool SizingDocument::saveAs()
 {
     const QString filter = text("FFILTRO", QStringLiteral("Sizing files (*.pelgo)"));
-    const QString suggested = path_.isEmpty() && !openedName_.isEmpty()
-                                  ? QFileInfo(openedName_).completeBaseName() + QStringLiteral(".pelgo")
-                                  : path_;
+    const QString suggested = path_.isEmpty() ? dialogFolder() + QLatin1Char('/') + suggestedName() : path_;
     QString path = pathChooser() ? pathChooser()(true, suggested)
                                  : QFileDialog::getSaveFileName(&window_, QString(), suggested, filter);
     if (path.isEmpty())
@@ -549,6 +550,31 @@ bool SizingDocument::saveAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pelgo");
     return saveTo(path);
+}
+
+QString SizingDocument::dialogFolder() const
+{
+    if (!path_.isEmpty())
+        return QFileInfo(path_).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString SizingDocument::suggestedName() const
+{
+    if (!openedName_.isEmpty())
+        return QFileInfo(openedName_).completeBaseName() + QStringLiteral(".pelgo");
+    // The application's reference names the sizing best; characters that
+    // cannot stand in a file name become spaces.
+    QString reference;
+    if (const auto current = currentCase(); current && current->contains("load") && (*current)["load"].is_object()) {
+        const json& load = (*current)["load"];
+        if (load.contains("reference") && load["reference"].is_string())
+            reference = qs(load["reference"].get<std::string>());
+    }
+    reference.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral(" "));
+    reference = reference.simplified();
+    return reference.isEmpty() ? QString() : reference + QStringLiteral(".pelgo");
 }
 
 bool SizingDocument::saveTo(const QString& path)

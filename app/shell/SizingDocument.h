@@ -109,6 +109,10 @@ private:
     bool enterCase(const nlohmann::json& sizingCase, const clsPelgo& started);
     void resetWizard();
     void rememberRecent(const QString& path);
+    // Where the file dialogs start: the open file's folder, else the user's documents.
+    QString dialogFolder() const;
+    // The name Save As offers: the case file's, else the application's reference.
+    QString suggestedName() const;
     void fillRecentMenu();
     bool chooseAndOpenSizing();
     void storeCurrent();

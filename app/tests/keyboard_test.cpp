@@ -83,6 +83,20 @@ QStringList unnamed(const QWidget* screen)
     return found;
 }
 
+// Step 1 with a power chosen (the fourth of the list), by the driver.
+bool atStep1WithAPower(WizardDriver& wizard, const QString& language = QStringLiteral("ENG"),
+                       const QString& market = QStringLiteral("IEC"))
+{
+    if (!wizard.startAt1(language, market))
+        return false;
+    QComboBox* powers = wizard.list(QStringLiteral("cmbPotenciaNominal"));
+    if (!powers || powers->count() <= 3)
+        return false;
+    powers->setCurrentIndex(3);
+    settle();
+    return true;
+}
+
 } // namespace
 
 class KeyboardTest : public QObject {
@@ -210,11 +224,7 @@ private slots:
         QFETCH(QString, market);
         WizardDriver wizard;
         QVERIFY(unnamed(wizard.shown()).isEmpty());
-        QVERIFY(wizard.startAt1(language, market));
-        QComboBox* powers = wizard.list(QStringLiteral("cmbPotenciaNominal"));
-        QVERIFY(powers && powers->count() > 3);
-        powers->setCurrentIndex(3);
-        settle();
+        QVERIFY(atStep1WithAPower(wizard, language, market));
         for (int step = 1; step <= 5; ++step) {
             QCOMPARE(wizard.shown(), wizard.screen(step));
             const QStringList missing = unnamed(wizard.shown());
@@ -229,9 +239,7 @@ private slots:
     void aRefusedFieldIsDescribedByItsMessage()
     {
         WizardDriver wizard;
-        QVERIFY(wizard.startAt1(QStringLiteral("ENG"), QStringLiteral("IEC")));
-        wizard.list(QStringLiteral("cmbPotenciaNominal"))->setCurrentIndex(3);
-        settle();
+        QVERIFY(atStep1WithAPower(wizard));
         wizard.forward();
         QVERIFY(wizard.type(QStringLiteral("txtFatorPotencia"), QStringLiteral("5")));
         wizard.forward();
@@ -286,9 +294,7 @@ private slots:
         QFETCH(int, shownAfter);
         this->answer = static_cast<SizingDocument::Answer>(answer);
         WizardDriver wizard;
-        QVERIFY(wizard.startAt1(QStringLiteral("ENG"), QStringLiteral("IEC")));
-        wizard.list(QStringLiteral("cmbPotenciaNominal"))->setCurrentIndex(3);
-        settle();
+        QVERIFY(atStep1WithAPower(wizard));
         for (int step = 1; step <= 5; ++step)
             wizard.forward();
         QCOMPARE(wizard.shown(), wizard.screen(kResults));
@@ -328,9 +334,7 @@ private slots:
     void quitAsksAboutUnsavedChanges()
     {
         WizardDriver wizard;
-        QVERIFY(wizard.startAt1(QStringLiteral("ENG"), QStringLiteral("IEC")));
-        wizard.list(QStringLiteral("cmbPotenciaNominal"))->setCurrentIndex(3);
-        settle();
+        QVERIFY(atStep1WithAPower(wizard));
         wizard.forward();
         QVERIFY(wizard.mdi().document().isModified());
         QVERIFY(pressKey(Qt::Key_Q, Qt::ControlModifier));
