@@ -191,8 +191,10 @@ void DesenhaEscalaY(ChartSurface& surface, const std::vector<double>& values, bo
 }
 
 void DesenhaCurva(ChartSurface& surface, const std::vector<double>& values, double& fullScale,
-                  const QColor& colour, bool& error, double lineWidth)
+                  const QColor& colour, bool& error, double lineWidth, CurveLine style)
 {
+    // Dashes of three hundredths of the axis, drawn and left out in turn.
+    constexpr int kDash = 3;
     try {
         if (values.size() < 11 || !surface.isActive()) {
             error = true;
@@ -220,6 +222,8 @@ void DesenhaCurva(ChartSurface& surface, const std::vector<double>& values, doub
                 break;
             }
             if ((ya > 100 && yb > 100) || (ya < 0 && yb < 0))
+                continue;
+            if (style == CurveLine::Dashed && ((m - 1) / kDash) % 2 == 1)
                 continue;
             // Ends outside the area are clamped to its border (the segment's
             // slope changes; it is not cut at the border).

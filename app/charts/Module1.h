@@ -57,9 +57,11 @@ void DesenhaEscalaY(ChartSurface& surface, const std::vector<double>& values, bo
 // Plots values[0..10] (at 0, 10, ..., 100 % of x) scaled so fullScale is the
 // top of the plot area. Segments wholly above or below the area are skipped,
 // ends outside it are clamped to its border. fullScale is set to 1 on return.
-// A line width of 0 means 1.5 (drawn 2 pixels wide).
+// A line width of 0 means 1.5 (drawn 2 pixels wide). A dashed curve is told
+// from a solid one without its colour (a second series).
+enum class CurveLine { Solid, Dashed };
 void DesenhaCurva(ChartSurface& surface, const std::vector<double>& values, double& fullScale,
-                  const QColor& colour, bool& error, double lineWidth = 0);
+                  const QColor& colour, bool& error, double lineWidth = 0, CurveLine style = CurveLine::Solid);
 
 // A filled, bordered rectangle, inset horizontally by one screen pixel in twips.
 void DesenhaLegenda(ChartSurface& surface, std::int16_t xa, std::int16_t xb, std::int16_t ya, std::int16_t yb,

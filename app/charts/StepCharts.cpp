@@ -44,7 +44,7 @@ void drawMotorCurves(PictureBox& box, const QString& torqueLegend, const QString
     double fullScale = 10;
     DesenhaCurva(surface, values(curves->current), fullScale, kCurrentColour, error, kCurveWidth);
     fullScale = 6;
-    DesenhaCurva(surface, values(curves->torque), fullScale, kTorqueColour, error, kCurveWidth);
+    DesenhaCurva(surface, values(curves->torque), fullScale, kTorqueColour, error, kCurveWidth, CurveLine::Dashed);
 }
 
 void drawLoadCurve(PictureBox& box, const QString& legend, const wizard::LoadChart& chart)

@@ -2,17 +2,36 @@
 
 #include "AppText.h"
 #include "Palette.h"
+#include "ShellTexts.h"
 
 #include "pelgo/DataError.h"
 
+#include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPainterPath>
 
 namespace pelgo::app {
 
 namespace {
 constexpr QSize kButtonSize(110, 29); // 1650 x 435 twips
+
+// The caption a button's picture shows, for those who do not see it: the
+// picture bt_<name>_<language>.png is named by the text BT_<NAME> of its
+// language, or by <name> when the catalogue has none.
+QString pictureCaption(const QString& fileName)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(bt_[a-z0-9]+)_([a-z]+)\\."),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(fileName);
+    if (!match.hasMatch())
+        return QFileInfo(fileName).completeBaseName();
+    const QString fallback = match.captured(1).mid(3);
+    const QString caption = shellText(match.captured(2).toUpper(), match.captured(1).toUpper().toLatin1().constData(),
+                                      fallback);
+    return caption.isEmpty() ? fallback : caption;
 }
+} // namespace
 
 ImageButton::ImageButton(QWidget* parent)
     : QAbstractButton(parent)
@@ -46,6 +65,7 @@ void ImageButton::setPicture(const QString& fileName)
     }
     picture_ = loaded;
     pictureFile_ = fileName;
+    setAccessibleName(pictureCaption(fileName));
     setFixedSize(picture_.deviceIndependentSize().toSize());
     update();
 }
@@ -68,8 +88,16 @@ void ImageButton::paintEvent(QPaintEvent*)
     else if (hovered_ && isEnabled())
         painter.fillPath(shape, palette::translucent(palette::accent, 22));
     if (hasFocus()) {
-        painter.setPen(QPen(palette::translucent(palette::accent, 140), 1.5));
-        painter.drawPath(shape);
+        // A dark ring of 2 px with a white one inside: seen on the dark
+        // primary buttons and on the light ones alike.
+        QPainterPath outer;
+        outer.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+        painter.setPen(QPen(palette::focusRing, 2));
+        painter.drawPath(outer);
+        QPainterPath inner;
+        inner.addRoundedRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5), 4.5, 4.5);
+        painter.setPen(QPen(palette::white, 1));
+        painter.drawPath(inner);
     }
 }
 

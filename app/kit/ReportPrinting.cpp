@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QStandardPaths>
 #include <QPageSize>
 
 namespace pelgo::app {
@@ -40,8 +41,10 @@ QPageLayout reportPageLayout()
 
 QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter)
 {
-    QString file = pdfFileChooser() ? pdfFileChooser()()
-                                    : QFileDialog::getSaveFileName(parent, title, QDir::homePath(), filter);
+    // In the user's documents, where a report is looked for.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString start = QDir(documents).exists() ? documents : QDir::homePath();
+    QString file = pdfFileChooser() ? pdfFileChooser()() : QFileDialog::getSaveFileName(parent, title, start, filter);
     if (!file.isEmpty() && !file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
     return file;

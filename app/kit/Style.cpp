@@ -39,6 +39,7 @@ struct Box {
     QColor border; // invalid: none
     int radius = 0;
     QMargins padding; // between the border and the contents
+    int borderWidth = kBorder;
 };
 
 // Filled shapes only: an anti-aliased outline goes through the path stroker,
@@ -53,8 +54,8 @@ void paintBox(QPainter* painter, const QRect& rect, const Box& box)
     if (box.border.isValid()) {
         painter->setBrush(box.border);
         painter->drawRoundedRect(shape, radius, radius);
-        shape.adjust(kBorder, kBorder, -kBorder, -kBorder);
-        radius = std::max(0, radius - kBorder);
+        shape.adjust(box.borderWidth, box.borderWidth, -box.borderWidth, -box.borderWidth);
+        radius = std::max(0, radius - box.borderWidth);
     }
     painter->setBrush(box.fill);
     painter->drawRoundedRect(shape, radius, radius);
@@ -63,7 +64,7 @@ void paintBox(QPainter* painter, const QRect& rect, const Box& box)
 
 QRect insideBox(const QRect& rect, const Box& box)
 {
-    const int border = box.border.isValid() ? kBorder : 0;
+    const int border = box.border.isValid() ? box.borderWidth : 0;
     return rect.marginsRemoved(box.padding + QMargins(border, border, border, border));
 }
 
@@ -109,8 +110,15 @@ int listArrowWidth(const QWidget* widget) { return flag(widget, "field") ? 16 : 
 
 Box fieldBox(const QWidget* widget, const QStyleOption* option)
 {
-    const bool focused = option->state & QStyle::State_HasFocus;
-    return Box{palette::white, focused ? palette::accent : palette::fieldBorder, kFieldRadius, fieldPadding(widget)};
+    if (!(option->state & QStyle::State_HasFocus))
+        return Box{palette::white, palette::fieldBorder, kFieldRadius, fieldPadding(widget)};
+    // The focus mark is a border twice as wide, taken from the padding so
+    // that the text does not move.
+    // (Every field's padding is at least the extra pixel.)
+    constexpr int kFocusBorder = 2 * kBorder;
+    const int extra = kFocusBorder - kBorder;
+    return Box{palette::white, palette::accent, kFieldRadius,
+               fieldPadding(widget) - QMargins(extra, extra, extra, extra), kFocusBorder};
 }
 
 // The list that drops down from a list box (or a list box drawing one of its entries).

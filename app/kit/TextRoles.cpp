@@ -3,9 +3,11 @@
 #include "Palette.h"
 #include "Style.h"
 
+#include <QAccessibleWidget>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 namespace pelgo::app {
 
@@ -88,9 +90,60 @@ void placeAfter(const QLabel* caption, QLabel* value)
     value->move(caption->x() + caption->width(), caption->y() + (caption->height() - value->height()) / 2);
 }
 
+namespace {
+
+// A link for a screen reader: the role of a link, named by its text.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(QWidget* link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text which) const override
+    {
+        if (which == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(which);
+    }
+};
+
+QAccessibleInterface* linkAccessible(const QString&, QObject* object)
+{
+    auto* link = qobject_cast<LinkLabel*>(object);
+    return link ? new LinkAccessible(link) : nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(QWidget* parent)
     : QLabel(parent)
 {
+    static const bool accessibleAsLink = (QAccessible::installFactory(&linkAccessible), true);
+    (void)accessibleAsLink;
+    // Reached with Tab and followed with Enter or Space, as a button is.
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LinkLabel::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit clicked();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus mark of the buttons, drawn inside the label.
+    QPainter painter(this);
+    painter.setPen(QPen(palette::focusRing, 2));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -98,16 +151,6 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
     QLabel::mouseReleaseEvent(event);
-}
-
-void LinkLabel::keyPressEvent(QKeyEvent* event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
-        emit clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
 }
 
 } // namespace pelgo::app

@@ -42,8 +42,8 @@ void setSizedText(QLabel* label, const QString& text);
 // Moves value so that it starts where caption ends, on the same line.
 void placeAfter(const QLabel* caption, QLabel* value);
 
-// A label that reports a click, for texts that act as links; one that takes
-// the focus is clicked from the keyboard too.
+// A label that reports a click, for texts that act as links; it takes the
+// keyboard's focus like a button.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -54,8 +54,8 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Enter or Space on a link given the focus (Qt::StrongFocus) clicks it.
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace pelgo::app

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace pelgo::app {
@@ -23,6 +24,10 @@ frmHelp::frmHelp(QWidget* mainWindow)
     layout->addWidget(browser());
     setFixedSize(kSize);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    // Esc puts the help away, as it closes a dialog.
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    close->setContext(Qt::WindowShortcut);
+    connect(close, &QShortcut::activated, this, &QWidget::hide);
 }
 
 QWidget* frmHelp::browser() const

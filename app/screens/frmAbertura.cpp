@@ -16,6 +16,8 @@ QTextEdit* textBox(QWidget* parent, const char* name, const QRect& geometry)
     auto* box = new QTextEdit(parent);
     box->setObjectName(QLatin1String(name));
     box->setReadOnly(true);
+    // Read, not filled in: Tab goes straight to the button.
+    box->setFocusPolicy(Qt::NoFocus);
     box->setGeometry(geometry);
     return box;
 }

@@ -507,6 +507,9 @@ void frmEtapa6::back()
 
 void frmEtapa6::startAgain()
 {
+    // The sizing on screen is given up: unsaved changes are asked about first.
+    if (!host().confirmLeave())
+        return;
     const int target = wizard::Etapa6::startAgain(pelgo());
     for (int step = wizard::screens::FirstInput; step <= wizard::screens::LastInput; ++step)
         host().unload(step);

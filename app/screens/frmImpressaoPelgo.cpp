@@ -4,13 +4,17 @@
 #include "kit/ImageButton.h"
 #include "kit/Messages.h"
 #include "kit/ReportPrinting.h"
+#include "kit/ShellTexts.h"
 #include "kit/WebPart.h"
 
 #include "pelgo/clsPelgo.h"
 #include "pelgo/wizard/Report.h"
 #include "pelgo/wizard/Router.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QUrl>
 #include <QWidget>
@@ -37,7 +41,10 @@ frmImpressaoPelgo::frmImpressaoPelgo(ScreenHost& host, int number)
     addStandardButtons(true, false, false);
 }
 
-frmImpressaoPelgo::~frmImpressaoPelgo() = default;
+frmImpressaoPelgo::~frmImpressaoPelgo()
+{
+    setWriting(false); // the screen went before the engine answered
+}
 
 QWidget* frmImpressaoPelgo::browser() const
 {
@@ -106,15 +113,46 @@ void frmImpressaoPelgo::savePdf()
         choosePdfFile(this, qs(texts.get("IMPRESSAO_PELGO", "TSALVARPDF")), qs(texts.get("IMPRESSAO_PELGO", "TFILTROPDF")));
     if (file.isEmpty())
         return;
-    // The engine hands the PDF over; it is written like every other file.
+    // Busy until the engine has handed the PDF over; it is written like every other file.
+    setWriting(true);
     WebBrowser1_->printToPdf(reportPageLayout(), [screen = QPointer<frmImpressaoPelgo>(this), file](const QByteArray& pdf) {
         if (!screen)
             return;
+        screen->setWriting(false);
         const QString failure = pdf.isEmpty() ? file : writeFileOf(file, pdf);
         if (!failure.isEmpty())
             mostraMensagem(screen, screen->pdfFailure_ + QStringLiteral("\n\n") + failure);
+        else
+            screen->tellSaved(file);
         emit screen->pdfWritten(file, failure.isEmpty());
     });
+}
+
+void frmImpressaoPelgo::setWriting(bool writing)
+{
+    if (writing == writing_)
+        return;
+    writing_ = writing;
+    if (writing)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    else
+        QApplication::restoreOverrideCursor();
+    for (const char* name : {"imgbtPdf", "impImprimir"})
+        if (ImageButton* control = button(QLatin1String(name)))
+            control->setEnabled(!writing);
+}
+
+void frmImpressaoPelgo::tellSaved(const QString& file)
+{
+    // A notice that does not wait for an answer: the work goes on.
+    auto* notice = new QMessageBox(QMessageBox::Information, window()->windowTitle(),
+                                   shellText(idioma(), "FPDFSALVO", QStringLiteral("The report was saved to %1."))
+                                       .arg(QDir::toNativeSeparators(file)),
+                                   QMessageBox::Ok, window());
+    notice->setObjectName(QStringLiteral("pdfSavedNotice"));
+    notice->setTextFormat(Qt::PlainText);
+    notice->setAttribute(Qt::WA_DeleteOnClose);
+    notice->open();
 }
 
 } // namespace pelgo::app

@@ -50,10 +50,15 @@ protected:
 private:
     void createBrowser();
     void showPage();
+    // A busy cursor and the print and PDF buttons off while a PDF is made.
+    void setWriting(bool writing);
+    // A short notice naming the PDF written.
+    void tellSaved(const QString& file);
 
     std::int16_t FormChamador_;
     BrowserView* WebBrowser1_ = nullptr;
     QString pdfFailure_;
+    bool writing_ = false; // a PDF is being made
     QString pageFailure_;
 };
 

@@ -60,6 +60,8 @@ frmInicio::frmInicio(ScreenHost& host, int number)
     cboIdioma_->setObjectName(QStringLiteral("cboIdioma"));
     cboMercado_ = new QComboBox(card);
     cboMercado_->setObjectName(QStringLiteral("cboMercado"));
+    lblTIdioma->setBuddy(cboIdioma_);
+    lblTMercado->setBuddy(cboMercado_);
     grid->addWidget(lblTIdioma, 0, 0);
     grid->addWidget(cboIdioma_, 0, 1);
     grid->addWidget(lblTMercado, 1, 0);
@@ -92,6 +94,12 @@ void frmInicio::fillScreen()
         cboIdioma_->setCurrentIndex(first);
         languageChosen(first);
     }
+}
+
+QWidget* frmInicio::firstFocus() const
+{
+    // With a language chosen, Enter goes on at once; else the list asks for one.
+    return languageCode().isEmpty() ? cboIdioma_ : WizardScreen::firstFocus();
 }
 
 QString frmInicio::languageCode() const

@@ -25,6 +25,7 @@ public:
 
 protected:
     void fillScreen() override;
+    QWidget* firstFocus() const override;
     int fallBackTarget() const override { return kNoScreen; }
     bool validate() override;
     void store() override;

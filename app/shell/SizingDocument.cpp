@@ -18,6 +18,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QLabel>
@@ -137,10 +139,10 @@ void SizingDocument::addMenu(QMenuBar& bar)
 {
     fileMenu_ = bar.addMenu(QString());
     fileMenu_->setObjectName(QStringLiteral("mnuArquivo"));
-    auto add = [this](const char* name, QKeySequence::StandardKey key, bool (SizingDocument::*command)()) {
+    auto add = [this](const char* name, const QKeySequence& key, bool (SizingDocument::*command)()) {
         QAction* action = fileMenu_->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
-        if (key != QKeySequence::UnknownKey)
+        if (!key.isEmpty())
             action->setShortcut(key);
         connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
         return action;
@@ -148,9 +150,10 @@ void SizingDocument::addMenu(QMenuBar& bar)
     newAction_ = add("mnuNovo", QKeySequence::New, &SizingDocument::newSizing);
     openAction_ = add("mnuAbrir", QKeySequence::Open, &SizingDocument::open);
     saveAction_ = add("mnuSalvar", QKeySequence::Save, &SizingDocument::save);
-    saveAsAction_ = add("mnuSalvarComo", QKeySequence::UnknownKey, &SizingDocument::saveAs);
+    // The keys every desktop uses, whatever the platform's own key scheme says.
+    saveAsAction_ = add("mnuSalvarComo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &SizingDocument::saveAs);
     fileMenu_->addSeparator();
-    projectAction_ = add("mnuProjeto", QKeySequence::UnknownKey, &SizingDocument::chooseAndOpenSizing);
+    projectAction_ = add("mnuProjeto", QKeySequence(), &SizingDocument::chooseAndOpenSizing);
     fileMenu_->addSeparator();
     recentMenu_ = fileMenu_->addMenu(QString());
     recentMenu_->setObjectName(QStringLiteral("mnuRecentes"));
@@ -159,6 +162,9 @@ void SizingDocument::addMenu(QMenuBar& bar)
     // submenu can open at all.
     connect(fileMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
     connect(recentMenu_, &QMenu::aboutToShow, this, &SizingDocument::fillRecentMenu);
+    fileMenu_->addSeparator();
+    // Closing the window asks about unsaved changes first.
+    quitAction_ = add("mnuSair", QKeySequence(Qt::CTRL | Qt::Key_Q), &SizingDocument::quit);
     retranslate();
 }
 
@@ -173,6 +179,12 @@ void SizingDocument::retranslate()
     saveAsAction_->setText(text("FMENUSALVARCOMO", QStringLiteral("Save &As…")));
     projectAction_->setText(text("FMENUPROJETO", QStringLiteral("&Project list…")));
     recentMenu_->setTitle(text("FMENURECENTES", QStringLiteral("&Recent files")));
+    quitAction_->setText(text("FMENUSAIR", QStringLiteral("&Quit")));
+}
+
+bool SizingDocument::quit()
+{
+    return window_.close();
 }
 
 QStringList SizingDocument::recentFiles() const
@@ -221,11 +233,15 @@ void SizingDocument::refreshCaption()
     const QString title = qs(host_.pelgo().Titulo());
     const bool modified = isModified();
     // Until there is a file or something to save, the caption is the product's title alone.
+    // In a project of several sizings the caption also names the one shown.
+    QString shownName = displayName() + QStringLiteral("[*]");
+    if (file_.sizings.size() > 1 && index_ >= 0 && index_ < static_cast<int>(file_.sizings.size())
+        && !file_.sizings[static_cast<std::size_t>(index_)].name.empty())
+        shownName += QStringLiteral(" - ") + qs(file_.sizings[static_cast<std::size_t>(index_)].name);
     if (path_.isEmpty() && openedName_.isEmpty() && !modified)
         window_.setWindowTitle(title);
     else
-        window_.setWindowTitle(title.isEmpty() ? displayName() + QStringLiteral("[*]")
-                                            : displayName() + QStringLiteral("[*] - ") + title);
+        window_.setWindowTitle(title.isEmpty() ? shownName : shownName + QStringLiteral(" - ") + title);
     window_.setWindowModified(modified);
 }
 
@@ -334,8 +350,9 @@ bool SizingDocument::open()
     if (!confirmLeave())
         return false;
     const QString filter = text("FFILTRO", QStringLiteral("Sizing files (*.pelgo)"));
-    const QString path = pathChooser() ? pathChooser()(false, path_)
-                                       : QFileDialog::getOpenFileName(&window_, QString(), path_, filter);
+    const QString start = path_.isEmpty() ? dialogFolder() : path_;
+    const QString path = pathChooser() ? pathChooser()(false, start)
+                                       : QFileDialog::getOpenFileName(&window_, QString(), start, filter);
     return !path.isEmpty() && openFile(path);
 }
 
@@ -525,9 +542,7 @@ bool SizingDocument::save()
 bool SizingDocument::saveAs()
 {
     const QString filter = text("FFILTRO", QStringLiteral("Sizing files (*.pelgo)"));
-    const QString suggested = path_.isEmpty() && !openedName_.isEmpty()
-                                  ? QFileInfo(openedName_).completeBaseName() + QStringLiteral(".pelgo")
-                                  : path_;
+    const QString suggested = path_.isEmpty() ? dialogFolder() + QLatin1Char('/') + suggestedName() : path_;
     QString path = pathChooser() ? pathChooser()(true, suggested)
                                  : QFileDialog::getSaveFileName(&window_, QString(), suggested, filter);
     if (path.isEmpty())
@@ -535,6 +550,31 @@ bool SizingDocument::saveAs()
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".pelgo");
     return saveTo(path);
+}
+
+QString SizingDocument::dialogFolder() const
+{
+    if (!path_.isEmpty())
+        return QFileInfo(path_).absolutePath();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+QString SizingDocument::suggestedName() const
+{
+    if (!openedName_.isEmpty())
+        return QFileInfo(openedName_).completeBaseName() + QStringLiteral(".pelgo");
+    // The application's reference names the sizing best; characters that
+    // cannot stand in a file name become spaces.
+    QString reference;
+    if (const auto current = currentCase(); current && current->contains("load") && (*current)["load"].is_object()) {
+        const json& load = (*current)["load"];
+        if (load.contains("reference") && load["reference"].is_string())
+            reference = qs(load["reference"].get<std::string>());
+    }
+    reference.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\x00-\\x1f]")), QStringLiteral(" "));
+    reference = reference.simplified();
+    return reference.isEmpty() ? QString() : reference + QStringLiteral(".pelgo");
 }
 
 bool SizingDocument::saveTo(const QString& path)

@@ -1,7 +1,7 @@
 #pragma once
 
 // The sizing file behind the main window: the File menu (New, Open, Save,
-// Save As, recent files), the file name and the unsaved mark in the caption,
+// Save As, recent files, Quit), the file name and the unsaved mark in the caption,
 // and the question before unsaved changes are left. A sizing opens by
 // entering its case into the screens of steps 1 to 5 the way a user would,
 // so every value can be changed afterwards; a file with several sizings
@@ -58,6 +58,8 @@ public:
     bool open();
     bool save();
     bool saveAs();
+    // Closes the window (after the question about unsaved changes).
+    bool quit();
     // Opens a path without asking for one (recent files, the command line).
     bool openFile(const QString& path);
     // Saves the current sizing into path (its other sizings kept).
@@ -107,6 +109,10 @@ private:
     bool enterCase(const nlohmann::json& sizingCase, const clsPelgo& started);
     void resetWizard();
     void rememberRecent(const QString& path);
+    // Where the file dialogs start: the open file's folder, else the user's documents.
+    QString dialogFolder() const;
+    // The name Save As offers: the case file's, else the application's reference.
+    QString suggestedName() const;
     void fillRecentMenu();
     bool chooseAndOpenSizing();
     void storeCurrent();
@@ -129,6 +135,7 @@ private:
     QAction* saveAction_ = nullptr;
     QAction* saveAsAction_ = nullptr;
     QAction* projectAction_ = nullptr;
+    QAction* quitAction_ = nullptr;
 };
 
 } // namespace pelgo::app

@@ -102,6 +102,7 @@ void frmFundo::route()
     target->move(0, 0);
     target->show();
     target->raise();
+    target->takeFocus();
     emit opened(number);
 }
 
@@ -116,6 +117,7 @@ void frmFundo::fallBack(const WizardScreen& failed)
         shown->move(0, 0);
         shown->show();
         shown->raise();
+        shown->takeFocus();
         return;
     }
     setNextForm(static_cast<std::int16_t>(previous));

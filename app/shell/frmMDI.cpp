@@ -7,15 +7,21 @@
 #include "kit/Messages.h"
 #include "kit/PagePictures.h"
 #include "kit/ShellTexts.h"
+#include "kit/ToolkitLanguage.h"
 #include "kit/frmHelp.h"
+#include "screens/base/WizardScreen.h"
 
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
 
 namespace pelgo::app {
 
@@ -34,7 +40,26 @@ protected:
     }
 };
 
+// Room the window manager's title bar and borders take around the window.
+constexpr QSize kFrameReserve(8, 40);
+
+// The one local file of a drag, or "" when it carries anything else.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return QString();
+    return data->urls().first().toLocalFile();
+}
+
 } // namespace
+
+QSize fittedWindowSize(const QSize& wanted, const QSize& available)
+{
+    if (available.isEmpty())
+        return wanted;
+    const QSize room = (available - kFrameReserve).expandedTo(QSize(1, 1));
+    return wanted.boundedTo(room);
+}
 
 frmMDI::frmMDI()
     : pelgo_(std::make_unique<clsPelgo>()),
@@ -46,9 +71,17 @@ frmMDI::frmMDI()
     setObjectName(QStringLiteral("frmMDI"));
     screenArea_->setObjectName(QStringLiteral("screenArea"));
     screenArea_->setFixedSize(kPageSize);
-    setCentralWidget(screenArea_);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("screenScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setAlignment(Qt::AlignCenter);
+    scroll->setFocusPolicy(Qt::NoFocus); // Tab goes through the screen's controls only
+    scroll->setWidget(screenArea_);
+    setCentralWidget(scroll);
     document_->addMenu(*menuBar());
-    setFixedSize(kPageSize + QSize(0, menuBar()->sizeHint().height()));
+    resize(fittedWindowSize(pageWindowSize(), screen() ? screen()->availableGeometry().size() : QSize()));
+    addScreenShortcuts();
+    setAcceptDrops(true);
     registerScreens(*router_);
     connect(document_, &SizingDocument::startWizard, this, &frmMDI::start);
     // The caption's unsaved mark follows the screens and the fields the user leaves.
@@ -82,7 +115,15 @@ void frmMDI::setTitleLanguage(const QString& code)
     } catch (const DataError& error) {
         mostraMensagem(this, dataErrorText(error, code));
     }
+    // The menu and the toolkit's dialogs speak the language being chosen, as the screen does.
+    useToolkitLanguage(code);
+    document_->retranslate();
     document_->refreshCaption();
+}
+
+QSize frmMDI::pageWindowSize() const
+{
+    return kPageSize + QSize(0, menuBar()->sizeHint().height());
 }
 
 QString frmMDI::textLanguage() const
@@ -97,6 +138,53 @@ void frmMDI::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+bool frmMDI::confirmLeave()
+{
+    return document_->confirmLeave();
+}
+
+void frmMDI::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMDI::dropEvent(QDropEvent* event)
+{
+    const QString file = droppedFile(event->mimeData());
+    if (file.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened once the drop has returned, so a question or a refusal shows
+    // over the window as File > Open's would.
+    QMetaObject::invokeMethod(
+        this,
+        [this, file] {
+            if (document_->confirmLeave())
+                document_->openFile(file);
+        },
+        Qt::QueuedConnection);
+}
+
+void frmMDI::addScreenShortcuts()
+{
+    // Keys that press a button of the screen shown, where it has one.
+    const auto pressOnShown = [this](QKeySequence keys, QStringList buttons) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, buttons] {
+            if (WizardScreen* shown = router_->shown())
+                for (const QString& name : buttons)
+                    if (shown->pressButton(name))
+                        return;
+        });
+        addAction(action);
+    };
+    pressOnShown(QKeySequence(Qt::Key_F1), {QStringLiteral("imgbtAjuda")});
+    pressOnShown(QKeySequence(Qt::CTRL | Qt::Key_P), {QStringLiteral("imgbtImprimir"), QStringLiteral("impImprimir")});
 }
 
 void frmMDI::showHelp(const QString& pageFile)

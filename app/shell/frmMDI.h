@@ -1,8 +1,10 @@
 #pragma once
 
-// The main window: hosts one wizard screen at a time at its top-left corner
-// under the File menu, and owns the one sizing record for the whole run and
-// the sizing file it is saved in. It is the screens' host.
+// The main window: hosts one wizard screen at a time under the File menu, and
+// owns the one sizing record for the whole run and the sizing file it is saved
+// in. It is the screens' host. The screens keep their fixed layout; the window
+// is resizable and shows them centred in a scroll area, so every button can be
+// reached on a small or scaled screen and the window can be maximised.
 
 #include "screens/base/ScreenHost.h"
 
@@ -20,6 +22,10 @@ class frmFundo;
 class frmHelp;
 class SizingDocument;
 
+// The window's first size: what the screens want, within the available area
+// of the screen (the room for the window manager's frame kept aside).
+QSize fittedWindowSize(const QSize& wanted, const QSize& available);
+
 class frmMDI : public QMainWindow, public ScreenHost {
     Q_OBJECT
 public:
@@ -32,6 +38,8 @@ public:
     frmFundo& router() { return *router_; }
     SizingDocument& document() { return *document_; }
     frmHelp& help(); // created on first use
+    // The size that shows a whole screen under the menu, without scroll bars.
+    QSize pageWindowSize() const;
     bool hasHelp() const { return help_ != nullptr; }
 
     // ---- ScreenHost ----
@@ -47,12 +55,18 @@ public:
     WizardScreen* loadedScreen(int number) const override;
     void unload(int number) override;
     void unload(WizardScreen* screen) override;
+    bool confirmLeave() override;
 
 protected:
     // Unsaved changes are asked about before the window closes.
     void closeEvent(QCloseEvent* event) override;
+    // A sizing or case file dropped on the window opens as File > Open opens it.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void addScreenShortcuts();
+
     std::unique_ptr<clsPelgo> pelgo_;
     frmFundo* router_;
     frmHelp* help_ = nullptr;

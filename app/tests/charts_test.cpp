@@ -209,6 +209,22 @@ private slots:
         QVERIFY(redRowInColumn(image, qRound(top.x())) >= top.y() - 2);
     }
 
+    // A second series is told apart without its colour: drawn in dashes.
+    void aDashedCurveLeavesGaps()
+    {
+        QImage image = blankImage();
+        ChartSurface surface(image);
+        surface.setScale(-20, 108, 115, -35);
+        double fullScale = 100;
+        bool error = false;
+        DesenhaCurva(surface, std::vector<double>(11, 50), fullScale, QColor(255, 0, 0), error, 0, CurveLine::Dashed);
+        QVERIFY(!error);
+        // Dashes of 3 % of the axis: drawn from 0 to 3, left out from 3 to 6, drawn from 6 to 9.
+        QVERIFY(redPixelsInColumn(image, qRound(surface.toDevice(1.5, 50).x())) > 0);
+        QCOMPARE(redPixelsInColumn(image, qRound(surface.toDevice(4.5, 50).x())), 0);
+        QVERIFY(redPixelsInColumn(image, qRound(surface.toDevice(7.5, 50).x())) > 0);
+    }
+
     void curveWhollyAboveTheAreaDrawsNothing()
     {
         QImage image = blankImage();

@@ -140,7 +140,13 @@ private slots:
         QVERIFY(wizard.type(field, typed));
         wizard.forward();
         QCOMPARE(wizard.shown(), wizard.screen(2));
-        QCOMPARE(wizard.message(), catalogueText(QStringLiteral("ENG"), "CONSISTEETAPA2", qPrintable(tag)));
+        const QString rule = catalogueText(QStringLiteral("ENG"), "CONSISTEETAPA2", qPrintable(tag));
+        // The current's refusal also gives its band in amperes.
+        if (tag == QLatin1String("MF_CORRENTENOMINAL"))
+            QVERIFY2(wizard.message().startsWith(rule + QStringLiteral(" (")) && wizard.message().endsWith(QStringLiteral(" A)")),
+                     qPrintable(wizard.message()));
+        else
+            QCOMPARE(wizard.message(), rule);
         QLineEdit* box = wizard.box(field);
         QCOMPARE(QApplication::focusWidget(), box);
         QCOMPARE(box->selectedText(), box->text());

@@ -14,6 +14,7 @@
 #include "kit/frmHelp.h"
 #include "screens/frmCalculoEconomia.h"
 #include "screens/frmEtapa6.h"
+#include "shell/SizingDocument.h"
 
 #include "pelgo/Numbers.h"
 #include "pelgo/clsPelgo_Geral.h"
@@ -319,8 +320,11 @@ private slots:
         QVERIFY2(shownNumber(label(results(), QStringLiteral("lblPedestalTencao(0)"))->text()) >= 60,
                  "the imposed pedestal is the start of the search");
 
+        // Start again asks about the sizing first; the user gives it up.
+        SizingDocument::setUnsavedQuestion([](const QString&) { return SizingDocument::Answer::Discard; });
         press(results(), control);
         test::settle();
+        SizingDocument::setUnsavedQuestion({});
         QCOMPARE(mdi->pelgo().NovoPedestalTensao(), 0.0);
         QCOMPARE(mdi->pelgo().NovaLimitacaoCorrente(), 0.0);
         QVERIFY(results() == nullptr);

@@ -96,6 +96,11 @@ class ScreenshotsTest : public QObject {
 
     void save(QWidget* widget, const QString& name)
     {
+        // The whole screen, whatever room the display gives the window.
+        if (auto* window = qobject_cast<frmMDI*>(widget)) {
+            window->resize(window->pageWindowSize());
+            QCoreApplication::processEvents();
+        }
         QVERIFY(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
 

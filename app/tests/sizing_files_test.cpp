@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -153,7 +154,8 @@ private slots:
         } commands[] = {{"mnuNovo", QKeySequence(QKeySequence::New)},
                         {"mnuAbrir", QKeySequence(QKeySequence::Open)},
                         {"mnuSalvar", QKeySequence(QKeySequence::Save)},
-                        {"mnuSalvarComo", QKeySequence()}};
+                        {"mnuSalvarComo", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                        {"mnuSair", QKeySequence(Qt::CTRL | Qt::Key_Q)}};
         for (const auto& command : commands) {
             auto* action = menu->findChild<QAction*>(QString::fromLatin1(command.name));
             QVERIFY2(action, command.name);
@@ -163,6 +165,23 @@ private slots:
         QVERIFY(menu->findChild<QMenu*>(QStringLiteral("mnuRecentes")));
         // The screens keep their full size under the menu.
         QCOMPARE(mdi->screenArea()->size(), WizardScreen::kScreenSize);
+    }
+
+    // Save As offers the case file's name; Open starts where the open file is.
+    void fileDialogsStartWithAPlaceAndAName()
+    {
+        QStringList offered;
+        SizingDocument::setPathChooser([&](bool, const QString& suggested) {
+            offered << suggested;
+            return QString();
+        });
+        const bool opened = document().openFile(examplePath("pump.json"));
+        document().saveAs();
+        SizingDocument::setPathChooser({});
+        QVERIFY(opened);
+        QCOMPARE(offered.size(), 1);
+        QCOMPARE(QFileInfo(offered[0]).fileName(), QStringLiteral("pump.pelgo"));
+        QVERIFY(QFileInfo(QFileInfo(offered[0]).absolutePath()).isDir());
     }
 
     void exampleOpensSavesAndOpensAgain_data()

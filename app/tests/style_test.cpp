@@ -12,6 +12,9 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
+
 #include <malloc.h>
 
 Q_DECLARE_METATYPE(pelgo::app::TextRole)
@@ -21,7 +24,46 @@ namespace pelgo::app::test {
 class StyleTest : public QObject {
     Q_OBJECT
 
+    // The contrast ratio of two opaque colours (relative luminance, sRGB).
+    static double contrast(const QColor& a, const QColor& b)
+    {
+        const auto luminance = [](const QColor& colour) {
+            const auto linear = [](double channel) {
+                return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+        };
+        const double lighter = std::max(luminance(a), luminance(b));
+        const double darker = std::min(luminance(a), luminance(b));
+        return (lighter + 0.05) / (darker + 0.05);
+    }
+
 private slots:
+    void coloursStandOutFromWhatTheyStandOn_data()
+    {
+        QTest::addColumn<QColor>("foreground");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<double>("least");
+        // Text 4.5:1; the edge of a field and the focus marks 3:1.
+        QTest::newRow("subtitle on white") << palette::faint << palette::white << 4.5;
+        QTest::newRow("date and notes on the page") << palette::note << palette::page << 4.5;
+        QTest::newRow("notes beside the charts") << palette::note << palette::pictureBack << 4.5;
+        QTest::newRow("captions on white") << palette::caption << palette::white << 4.5;
+        QTest::newRow("field border on white") << palette::fieldBorder << palette::white << 3.0;
+        QTest::newRow("focused field border") << palette::accent << palette::white << 3.0;
+        QTest::newRow("focus ring on the page") << palette::focusRing << palette::page << 3.0;
+        QTest::newRow("focus ring on a light button") << palette::focusRing << palette::white << 3.0;
+        QTest::newRow("inner ring on a primary button") << palette::white << palette::accent << 3.0;
+    }
+    void coloursStandOutFromWhatTheyStandOn()
+    {
+        QFETCH(QColor, foreground);
+        QFETCH(QColor, background);
+        QFETCH(double, least);
+        QVERIFY2(contrast(foreground, background) >= least,
+                 qPrintable(QStringLiteral("%1 on %2: %3").arg(foreground.name(), background.name()).arg(contrast(foreground, background))));
+    }
+
     void labelsTakeTheLookTheirNameOrPropertyAsksFor_data()
     {
         QTest::addColumn<QString>("objectName");
@@ -162,7 +204,8 @@ private slots:
         const auto* mark = screen->findChild<QLabel*>(QStringLiteral("lblregis"));
         const auto* subtitle = screen->findChild<QLabel*>(QStringLiteral("lblSubPelgo"));
         QVERIFY(title && mark && subtitle);
-        const int room = subtitle->x() - title->x() - mark->width() - 3 * 2;
+        constexpr int kGap = 12; // the title never runs up to the subtitle
+        const int room = subtitle->x() - title->x() - mark->width() - 3 * 2 - kGap;
         double expected = 14.25;
         for (QFont font = title->font(); expected > 9; expected -= 0.75) {
             font.setPointSizeF(expected);
@@ -170,6 +213,7 @@ private slots:
                 break;
         }
         QCOMPARE(title->font().pointSizeF(), expected);
+        QVERIFY(mark->geometry().right() + kGap <= subtitle->x());
     }
 
     // A style sheet anywhere brings back per-widget palettes (and the style

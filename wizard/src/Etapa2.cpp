@@ -7,6 +7,8 @@
 #include "pelgo/wizard/Units.h"
 #include "pelgo/wizard/FieldLimits.h"
 
+#include <optional>
+
 namespace pelgo::wizard {
 
 Etapa2::Etapa2(const clsPelgo& record)
@@ -17,8 +19,10 @@ Etapa2::Etapa2(const clsPelgo& record)
     if (!started())
         return;
 
-    powerFactor = shown(logic_.FatorPotencia());
-    efficiency = shown(logic_.Rendimento());
+    usedPowerFactor_ = logic_.FatorPotencia();
+    usedEfficiency_ = logic_.Rendimento();
+    powerFactor = shown(usedPowerFactor_);
+    efficiency = shown(usedEfficiency_);
     ratedCurrent = shown(logic_.CorrenteNominal());
     if (motorFound()) {
         lockedRotorTime = shown(logic_.TempoRotorBloqueado());
@@ -53,26 +57,38 @@ void Etapa2::chooseAnswer(int index)
 
 void Etapa2::leavePowerFactor()
 {
-    const auto typed = parseRegional(powerFactor);
-    if (typed && *typed != logic_.FatorPotencia())
-        recomputeCurrent();
+    recomputeCurrent();
 }
 
 void Etapa2::leaveEfficiency()
 {
-    const auto typed = parseRegional(efficiency);
-    if (typed && *typed != logic_.Rendimento())
-        recomputeCurrent();
+    recomputeCurrent();
 }
+
+namespace {
+
+// A typed value the current may be computed from: a number within its limits.
+std::optional<double> usable(const std::string& typed, const limits::Range& range)
+{
+    const auto value = parseRegional(typed);
+    if (!value || *value < range.least || *value > range.greatest)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
 
 void Etapa2::recomputeCurrent()
 {
-    const auto fp = parseRegional(powerFactor);
-    const auto n = parseRegional(efficiency);
-    // A zero would divide by zero; validation reports such a value later.
-    if (!fp || !n || *fp == 0 || *n == 0 || ratedVoltage_ == 0)
+    // A refused value is never used (the user is told when going forward), and
+    // a value typed back to the one last used restores that current.
+    const double fp = usable(powerFactor, limits::kPowerFactor).value_or(usedPowerFactor_);
+    const double n = usable(efficiency, limits::kEfficiency).value_or(usedEfficiency_);
+    if ((fp == usedPowerFactor_ && n == usedEfficiency_) || fp == 0 || n == 0 || ratedVoltage_ == 0)
         return;
-    ratedCurrent = shown(logic_.CalculoCorrenteNominal(powerKw_, ratedVoltage_, *fp, *n));
+    usedPowerFactor_ = fp;
+    usedEfficiency_ = n;
+    ratedCurrent = shown(logic_.CalculoCorrenteNominal(powerKw_, ratedVoltage_, fp, n));
 }
 
 double Etapa2::serviceFactorInUse() const
@@ -102,8 +118,13 @@ FieldMessage Etapa2::validate()
         min = shown(limits::kRatedCurrentBand.least / 100 * computed);
         max = shown(limits::kRatedCurrentBand.greatest / 100 * computed);
     }
-    checks.number("txtCorrenteNominal", ratedCurrent, "CORRENTENOMINAL", min, max)
-        .number("txtTempoRotorBloqueado", lockedRotorTime, "TEMPOROTORBLOQUEADO", shown(limits::kLockedRotorTime.least),
+    checks.number("txtCorrenteNominal", ratedCurrent, "CORRENTENOMINAL");
+    // The band in amperes: the rule alone leaves the user to work it out.
+    if (!checks.failed() && !min.empty()
+        && (regionalValue(ratedCurrent) < regionalValue(min) || regionalValue(ratedCurrent) > regionalValue(max)))
+        checks.message("txtCorrenteNominal", checks.catalogue().GetTextosPelgo("MF_CORRENTENOMINAL") + " ("
+                                                 + min + " A \u2013 " + max + " A)");
+    checks.number("txtTempoRotorBloqueado", lockedRotorTime, "TEMPOROTORBLOQUEADO", shown(limits::kLockedRotorTime.least),
                 shown(limits::kLockedRotorTime.greatest))
         .number("txtMomentoInerciaJ", inertia, "MOMENTOINERCIA");
     // Without a positive inertia the start cannot be simulated; say so here,

@@ -14,6 +14,15 @@ namespace pelgo::wizard {
 
 namespace {
 
+// Series are told apart by their line as well as by colour, so that a
+// black-and-white print or a reader who does not see the colours can: the
+// first solid, the second dashed, the third dotted.
+std::string dashOf(std::size_t series)
+{
+    static const char* const dashes[] = {"", " stroke-dasharray='6 3'", " stroke-dasharray='2 2'"};
+    return dashes[series % 3];
+}
+
 std::string lower(std::string_view text)
 {
     std::string result(text);
@@ -292,7 +301,8 @@ public:
 
         // The curves, clamped to the axis so a value beyond it stays on the chart's edge.
         const int decimals = static_cast<int>(params_.value("sampledecimalcount").value_or(2));
-        for (const Series& one : series_) {
+        for (std::size_t number = 0; number < series_.size(); ++number) {
+            const Series& one = series_[number];
             const double axis = one.secondRange ? top2 : top1;
             std::string path;
             std::string marks;
@@ -307,14 +317,19 @@ public:
                 const double y = bottom - (bottom - top) * shown / axis;
                 path += (penDown ? " L" : " M") + coordinate(x) + " " + coordinate(y);
                 penDown = true;
+                // The second series' points are hollow, the others' filled.
+                const std::string look = number % 2 == 1
+                    ? "' fill='#FFFFFF' stroke='" + htmlEscape(one.color) + "' stroke-width='1"
+                    : "' fill='" + htmlEscape(one.color);
                 marks += "<circle cx='" + coordinate(x) + "' cy='" + coordinate(y) + "' r='" +
-                         coordinate(one.lineWidth + 0.8) + "' fill='" + htmlEscape(one.color) + "'><title>" +
+                         coordinate(one.lineWidth + 0.8) + look + "'><title>" +
                          htmlEscape(one.label.empty() ? std::string() : one.label + ": ") +
                          fixed(*one.values[index], decimals) + "</title></circle>";
             }
             if (!path.empty())
                 out_ += "<path d='" + path.substr(1) + "' fill='none' stroke='" + htmlEscape(one.color) +
-                        "' stroke-width='" + coordinate(one.lineWidth) + "' stroke-linejoin='round'/>";
+                        "' stroke-width='" + coordinate(one.lineWidth) + "' stroke-linejoin='round'" + dashOf(number)
+                        + "/>";
             out_ += marks;
         }
 
@@ -357,12 +372,14 @@ private:
             if (!one.label.empty())
                 total += kSwatch + 4 + textWidth(one.label, font.size) + 14;
         double x = std::max(4.0, (width - total + 14) / 2);
-        for (const Series& one : series_) {
+        for (std::size_t number = 0; number < series_.size(); ++number) {
+            const Series& one = series_[number];
             if (one.label.empty())
                 continue;
             out_ += "<line x1='" + coordinate(x) + "' y1='" + coordinate(baseline - 3.5) + "' x2='" +
                     coordinate(x + kSwatch) + "' y2='" + coordinate(baseline - 3.5) + "' stroke='" +
-                    htmlEscape(one.color) + "' stroke-width='" + coordinate(std::max(one.lineWidth, 2.0)) + "'/>";
+                    htmlEscape(one.color) + "' stroke-width='" + coordinate(std::max(one.lineWidth, 2.0)) + "'"
+                    + dashOf(number) + "/>";
             text(x + kSwatch + 4, baseline, one.label, font, "start");
             x += kSwatch + 4 + textWidth(one.label, font.size) + 14;
         }

@@ -173,7 +173,9 @@ TEST_F(MotorData, ValidatesEachFieldInOrderWithItsMessage)
             step.leaveEfficiency();
         const FieldMessage result = step.validate();
         EXPECT_EQ(result.field, c.control) << c.typed;
-        EXPECT_EQ(result.message, *c.tag ? message(c.tag) : "") << c.typed;
+        // The current's band is quoted in amperes after the rule.
+        const std::string band = std::string(c.tag) == "MF_CORRENTENOMINAL" ? " (13.41 A \u2013 17.88 A)" : "";
+        EXPECT_EQ(result.message, *c.tag ? message(c.tag) + band : "") << c.typed;
     }
 }
 
@@ -206,6 +208,44 @@ TEST_F(MotorData, ANewPowerFactorOrEfficiencyRecomputesTheCurrent)
     step.ratedCurrent = "1";
     step.leavePowerFactor();
     EXPECT_EQ(step.ratedCurrent, "1") << "no recomputation while a field is not a number";
+}
+
+TEST_F(MotorData, ARefusedPowerFactorOrEfficiencyChangesNothing)
+{
+    struct Case {
+        std::string Etapa2::*field;
+        void (Etapa2::*leave)();
+        const char* refused;
+    };
+    const Case cases[] = {
+        {&Etapa2::powerFactor, &Etapa2::leavePowerFactor, "5"},
+        {&Etapa2::powerFactor, &Etapa2::leavePowerFactor, "0.1"},
+        {&Etapa2::powerFactor, &Etapa2::leavePowerFactor, "0"},
+        {&Etapa2::efficiency, &Etapa2::leaveEfficiency, "450"},
+        {&Etapa2::efficiency, &Etapa2::leaveEfficiency, "-90"},
+    };
+    for (const Case& c : cases) {
+        Etapa2 step(record);
+        const std::string before = step.*(c.field);
+        const std::string current = step.ratedCurrent;
+        step.*(c.field) = c.refused;
+        (step.*(c.leave))();
+        EXPECT_EQ(step.ratedCurrent, current) << c.refused;
+        step.*(c.field) = before;
+        (step.*(c.leave))();
+        EXPECT_EQ(step.ratedCurrent, current) << "typed back after " << c.refused;
+    }
+
+    // A value used, then the table's value typed back: the table's current again.
+    Etapa2 step(record);
+    const std::string tablePowerFactor = step.powerFactor;
+    const std::string tableCurrent = step.ratedCurrent;
+    step.powerFactor = "0.5";
+    step.leavePowerFactor();
+    ASSERT_NE(step.ratedCurrent, tableCurrent);
+    step.powerFactor = tablePowerFactor;
+    step.leavePowerFactor();
+    EXPECT_EQ(step.ratedCurrent, tableCurrent);
 }
 
 TEST_F(MotorData, AServiceFactorThatAsksMustBeAnswered)

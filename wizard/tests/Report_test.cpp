@@ -513,6 +513,9 @@ TEST(ReportChart, DrawsEachSeriesWithItsColourLabelAndPoints)
     EXPECT_THAT(svg, HasSubstr("rotate(-90)"));
     EXPECT_THAT(svg, HasSubstr(">Speed (%)</text>"));
     EXPECT_THAT(svg, HasSubstr("<title>Motor: 5.00</title>"));
+    // Told apart without colour: the second line dashed, in the legend too, and its points hollow.
+    EXPECT_EQ(count(svg, "stroke-dasharray='6 3'"), 2u);
+    EXPECT_EQ(count(svg, "fill='#FFFFFF' stroke='red'"), 3u);
 }
 
 // The y of each point of a one-series chart, in drawing order.

@@ -114,8 +114,9 @@ void GraphsScreen::draw(PictureBox& box, const wizard::Chart& chart)
     DesenhaEscalaY(surface, chart.scale, true);
     for (const wizard::Curve& curve : chart.curves) {
         double fullScale = curve.fullScale;
-        DesenhaCurva(surface, curve.values, fullScale, curve.colour == wizard::CurveColour::Red ? kLegend1 : kLegend0,
-                     error, kCurveWidth);
+        const bool second = curve.colour == wizard::CurveColour::Red;
+        DesenhaCurva(surface, curve.values, fullScale, second ? kLegend1 : kLegend0, error, kCurveWidth,
+                     second ? CurveLine::Dashed : CurveLine::Solid);
     }
 }
 

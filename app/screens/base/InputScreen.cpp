@@ -2,7 +2,6 @@
 
 #include "kit/ImageButton.h"
 
-#include <QKeyEvent>
 #include <QStyle>
 #include <QTextEdit>
 
@@ -23,6 +22,37 @@ constexpr int kCaptionWidth = 3180;
 constexpr int kCaptionOverhang = 3; // pixels above and below the row for a two-line caption
 
 int px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+
+// The shown label nearest to a control on its left, on its row, or above it,
+// in its column; nullptr when there is none. A field's caption is never a
+// unit ("pu", "%") standing after the field before it.
+enum class Side { Left, Above };
+QLabel* labelBeside(const QWidget& area, const QWidget& control, Side side, bool unitsToo)
+{
+    const QRect place(control.mapTo(&area, QPoint(0, 0)), control.size());
+    QLabel* nearest = nullptr;
+    int nearestEdge = 0;
+    for (QLabel* label : area.findChildren<QLabel*>()) {
+        if (label->text().trimmed().isEmpty() || !label->isVisibleTo(&area)
+            || (!unitsToo && label->property("unit").toBool()))
+            continue;
+        const QRect at(label->mapTo(&area, QPoint(0, 0)), label->size());
+        const bool beside = side == Side::Left
+            ? at.right() < place.left() && at.top() <= place.center().y() && at.bottom() >= place.center().y()
+            : at.bottom() < place.top() && at.left() <= place.center().x() && at.right() >= place.center().x();
+        const int edge = side == Side::Left ? at.right() : at.bottom();
+        if (beside && (!nearest || edge > nearestEdge)) {
+            nearest = label;
+            nearestEdge = edge;
+        }
+    }
+    return nearest;
+}
+
+QString spokenText(const QLabel* label)
+{
+    return label ? label->text().simplified().remove(QLatin1Char('&')) : QString();
+}
 
 } // namespace
 
@@ -141,22 +171,39 @@ void InputScreen::finishControls()
     addStandardButtons(true, true, true);
 }
 
-void InputScreen::keyPressEvent(QKeyEvent* event)
+void InputScreen::nameControls()
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Leaving the field first runs its handler, as a click on the button would.
-        if (QWidget* focused = focusWidget())
-            focused->clearFocus();
-        guarded([this] { onForward(); });
-        return;
-    case Qt::Key_Escape:
-        guarded([this] { goBack(); });
-        return;
-    default:
-        WizardScreen::keyPressEvent(event);
+    // In the order the fields were made, which is the screen's: a caption
+    // belongs to the first field of its row; one after it (a unit list) is
+    // named by the same caption.
+    for (QWidget* field : body()->findChildren<QWidget*>()) {
+        const bool isField = qobject_cast<QLineEdit*>(field) || qobject_cast<QComboBox*>(field);
+        if (!isField || qobject_cast<QComboBox*>(field->parentWidget()))
+            continue; // not a field, or the text box inside a list
+        const bool grid = field->property("grid").toBool();
+        QLabel* row = labelBeside(*body(), *field, Side::Left, grid);
+        if (grid) {
+            const QString column = spokenText(labelBeside(*body(), *field, Side::Above, true));
+            field->setAccessibleName(column.isEmpty() ? spokenText(row)
+                                                      : QStringLiteral("%1, %2 %").arg(spokenText(row), column));
+        } else if (row && row->buddy() && row->buddy() != field) {
+            field->setAccessibleName(spokenText(row));
+        } else if (row) {
+            row->setBuddy(field);
+        }
     }
+}
+
+QWidget* InputScreen::firstFocus() const
+{
+    // The Tab order, which follows the screen; the screen's own chain runs
+    // through the header and the buttons too.
+    for (QWidget* next = nextInFocusChain(); next && next != this; next = next->nextInFocusChain()) {
+        if (body()->isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus) && next->isVisible()
+            && next->isEnabled())
+            return next;
+    }
+    return WizardScreen::firstFocus();
 }
 
 } // namespace pelgo::app

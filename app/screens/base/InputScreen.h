@@ -2,7 +2,7 @@
 
 // The base of the input steps' screens (1 to 5, and later 7 and 8): a
 // WizardScreen with the message area and the three standard buttons, a
-// Binding for its widgets, the keyboard (Enter = forward, Esc = back) and the
+// Binding for its widgets, the keyboard starting on the first field, and the
 // controls placed by their positions in twips (15 twips = 1 pixel, measured
 // from the screen's top left corner).
 //
@@ -66,7 +66,12 @@ protected:
     // tab order.
     void finishControls();
 
-    void keyPressEvent(QKeyEvent* event) override;
+    // The first field of the screen.
+    QWidget* firstFocus() const override;
+    // Each field is named by the caption on its left (its buddy, which also
+    // gives a mnemonic its field); a cell of a grid by its row's caption and
+    // its column's heading.
+    void nameControls() override;
 
 private:
     Binding* binding_;

@@ -37,6 +37,9 @@ public:
     // Unloads a screen: its entries are lost and it is created afresh next time.
     virtual void unload(int number) = 0;
     virtual void unload(WizardScreen* screen) = 0;
+    // Asks about unsaved changes before the sizing on screen is given up
+    // (Save / Discard / Cancel); true when nothing is lost.
+    virtual bool confirmLeave() = 0;
 
 protected:
     ~ScreenHost() = default;

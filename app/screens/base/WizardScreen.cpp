@@ -12,7 +12,9 @@
 #include "pelgo/DataError.h"
 #include "pelgo/clsPelgo.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,6 +39,14 @@ constexpr QRect kMessageCaption(48, 430, 678, 16);
 constexpr QRect kMessageBox(48, 447, 678, 40);
 constexpr QRect kButtonFrame(48, 494, 678, 37);
 constexpr int kRegisGap = 2;
+constexpr int kTitleGap = 12; // between the ® mark and the subtitle
+
+// The buttons that go forward or compute, the first found is the one Enter
+// presses; and those that go back, pressed by Esc.
+const char* const kPrimaryButtons[] = {"imgbtAvancar", "imgAcessar", "imgbtCalcular", "imgbtPara"};
+const char* const kBackButtons[] = {"imgbtVoltar", "imgbtCancelar"};
+
+bool usable(const QWidget* widget) { return widget && widget->isVisible() && widget->isEnabled(); }
 
 
 QFrame* whiteFrame(QWidget* parent, const char* name, const QRect& geometry)
@@ -124,6 +134,7 @@ bool WizardScreen::load()
         }
         refreshTitle();
         fillScreen();
+        nameControls();
         return true;
     } catch (const DataError& error) {
         mostraMensagem(this, dataErrorText(error, host_.textLanguage()));
@@ -144,7 +155,7 @@ void WizardScreen::refreshTitle()
     constexpr double kStep = 0.75;
     constexpr int kMostSteps = 7;
     QFont font = wizardFont(kTitlePoints, true, true);
-    const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap;
+    const int room = lblSubPelgo_->x() - lblPelgo_->x() - lblregis_->width() - 3 * kRegisGap - kTitleGap;
     const auto sizeAt = [&](int step) { return kTitlePoints - step * kStep; };
     const auto widthAt = [&](int step) {
         font.setPointSizeF(sizeAt(step));
@@ -203,6 +214,72 @@ void WizardScreen::addStandardButtons(bool back, bool help, bool forward)
         addButton(QStringLiteral("imgbtAvancar"), ButtonPlace::Right, [this] { onForward(); });
 }
 
+ImageButton* WizardScreen::primaryButton() const
+{
+    for (const char* name : kPrimaryButtons)
+        if (ImageButton* found = button(QLatin1String(name)))
+            return found;
+    return nullptr;
+}
+
+QWidget* WizardScreen::firstFocus() const
+{
+    if (ImageButton* primary = primaryButton(); usable(primary))
+        return primary;
+    for (const char* name : kBackButtons)
+        if (ImageButton* back = button(QLatin1String(name)); usable(back))
+            return back;
+    return nullptr;
+}
+
+void WizardScreen::takeFocus()
+{
+    // A focus already inside the screen (a refused field) stays.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        return;
+    if (QWidget* first = firstFocus())
+        first->setFocus(Qt::TabFocusReason);
+}
+
+bool WizardScreen::pressButton(const QString& objectName)
+{
+    ImageButton* target = button(objectName);
+    if (!isVisible() || !usable(target))
+        return false;
+    target->click();
+    return true;
+}
+
+void WizardScreen::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        QWidget* focused = focusWidget();
+        if (auto* focusedButton = qobject_cast<ImageButton*>(focused)) {
+            focusedButton->click();
+            return;
+        }
+        if (ImageButton* primary = primaryButton(); usable(primary)) {
+            // Leaving the field first runs its handler, as a click on the button would.
+            if (focused)
+                focused->clearFocus();
+            primary->click();
+            return;
+        }
+        break;
+    }
+    case Qt::Key_Escape:
+        for (const char* name : kBackButtons)
+            if (pressButton(QLatin1String(name)))
+                return;
+        break;
+    default:
+        break;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void WizardScreen::setPicture(ImageButton* target, const std::string& fileName)
 {
     if (target)
@@ -236,6 +313,9 @@ void WizardScreen::createMessageArea(const std::string& captionText)
         rtbMensagem_->setObjectName(QStringLiteral("rtbMensagem"));
         rtbMensagem_->setReadOnly(true);
         rtbMensagem_->setGeometry(kMessageBox);
+        // Two lines fit without a scroll bar; a third scrolls.
+        rtbMensagem_->document()->setDocumentMargin(2);
+        lblTMensagem_->setBuddy(rtbMensagem_);
     }
     lblTMensagem_->setText(qs(captionText));
 }
@@ -244,6 +324,9 @@ void WizardScreen::clearMessage()
 {
     if (rtbMensagem_)
         rtbMensagem_->clear();
+    if (refused_)
+        refused_->setAccessibleDescription(QString());
+    refused_.clear();
 }
 
 bool WizardScreen::check(const std::string& message, QWidget* field)
@@ -253,6 +336,11 @@ bool WizardScreen::check(const std::string& message, QWidget* field)
     if (rtbMensagem_)
         rtbMensagem_->setPlainText(qs(message));
     if (field) {
+        // A screen reader tells why, as it reaches the field.
+        if (refused_ && refused_ != field)
+            refused_->setAccessibleDescription(QString());
+        field->setAccessibleDescription(qs(message));
+        refused_ = field;
         field->setFocus();
         if (auto* edit = qobject_cast<QLineEdit*>(field))
             edit->selectAll();

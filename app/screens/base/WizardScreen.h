@@ -20,6 +20,7 @@
 #include "ScreenHost.h"
 #include "kit/PagePictures.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -67,6 +68,14 @@ public:
 
     // The forward button pressed from outside the screen (opening a file).
     void pressForward() { guarded([this] { onForward(); }); }
+    // Clicks a button of the screen as the user would (the window's
+    // shortcuts); false when the screen shows no such button or it is disabled.
+    bool pressButton(const QString& objectName);
+
+    // Called each time the screen is shown: the keyboard starts on the first
+    // field, or on the primary button of a screen without fields, so that
+    // Enter and Esc work at once.
+    void takeFocus();
 
 protected:
     // ---- hooks for each screen ----
@@ -76,6 +85,8 @@ protected:
     virtual bool codeIsNormal(std::int16_t code) const { return code == 0; }
     // Captions, pictures, lists and defaults, after a successful Inicia.
     virtual void fillScreen() {}
+    // Names the controls for a screen reader once their captions are shown.
+    virtual void nameControls() {}
     // Forward: checks the fields in order (false after the first message),
     // then writes them into the sizing record.
     virtual bool validate() { return true; }
@@ -84,6 +95,11 @@ protected:
     // Forward hides the screen (its entries stay) unless it says otherwise.
     virtual bool keepsEntriesOnForward() const { return true; }
     virtual int backTarget() const { return number_ - 1; }
+    // Where the keyboard starts when the screen is shown.
+    virtual QWidget* firstFocus() const;
+    // The button Enter presses when the focus is not on a button.
+    ImageButton* primaryButton() const;
+
     // Help page "Ajuda_<page>_<language>.htm".
     virtual QString helpPage() const { return QStringLiteral("Etapa%1").arg(number_); }
     virtual QString helpLanguage() const;
@@ -132,6 +148,9 @@ protected:
     void refreshTitle();
 
     void paintEvent(QPaintEvent* event) override;
+    // Enter presses the focused button, else the primary one; Esc goes back
+    // where the screen has a Back or Cancel button.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ScreenHost& host_;
@@ -148,6 +167,7 @@ private:
     QHBoxLayout* rightButtons_;
     QLabel* lblTMensagem_ = nullptr;
     QTextEdit* rtbMensagem_ = nullptr;
+    QPointer<QWidget> refused_; // the field the message is about
 };
 
 } // namespace pelgo::app

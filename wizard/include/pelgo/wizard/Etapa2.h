@@ -3,7 +3,8 @@
 // Step 2, motor data: power factor, efficiency, rated current, service factor
 // (with the yes/no question for factors that need it), locked-rotor time and
 // moment of inertia in the market's unit. Leaving the power factor or the
-// efficiency with a new value recomputes the rated current.
+// efficiency with a new value within its limits recomputes the rated current;
+// a refused value changes nothing.
 
 #include "pelgo/clsEtapa2.h"
 #include "pelgo/wizard/Fields.h"
@@ -65,6 +66,9 @@ private:
     clsEtapa2 logic_;
     double powerKw_;
     std::int16_t ratedVoltage_;
+    // The power factor and efficiency the rated current was last computed from.
+    double usedPowerFactor_ = 0;
+    double usedEfficiency_ = 0;
     std::string inertiaUnit_;
     ChoiceField<ServiceFactor> serviceFactors_;
     ChoiceField<> answers_;
