@@ -184,6 +184,11 @@ int runProject(const std::string& path, const Options& options)
         return fail(read.error, 1);
     for (const std::string& warning : read.warnings)
         note(path + ": " + warning);
+    // The page compares the results the file holds with today's: it is made
+    // before they are replaced.
+    if (!options.reportPage.empty())
+        if (const int written = writeProjectReport(*read.file, path, options.reportPage); written != 0)
+            return written;
     int status = 0;
     json answers = json::array();
     for (auto& sizing : read.file->sizings) {
@@ -211,9 +216,6 @@ int runProject(const std::string& path, const Options& options)
     }
     if (options.asJson)
         std::cout << pelgo::size::jsonText(answers, 2) << "\n";
-    if (!options.reportPage.empty())
-        if (const int written = writeProjectReport(*read.file, path, options.reportPage); written != 0)
-            return written;
     if (options.updateResults) {
         const pelgo::FileWrite written = pelgo::size::writeSizingFile(path, *read.file, pelgo::wizard::productVersion());
         if (!written.ok())

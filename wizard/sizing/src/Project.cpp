@@ -22,10 +22,8 @@ double deviceCurrent(const CaseResult& result, StartMethod method)
 
 StartMethod smallerDevice(const CaseResult& result)
 {
-    if (!result.ramp.available)
-        return StartMethod::CurrentLimit;
-    if (!result.currentLimit.available)
-        return StartMethod::VoltageRamp;
+    if (!result.ramp.available || !result.currentLimit.available)
+        return result.currentLimit.available ? StartMethod::CurrentLimit : StartMethod::VoltageRamp;
     return deviceCurrent(result, StartMethod::CurrentLimit) < deviceCurrent(result, StartMethod::VoltageRamp)
                ? StartMethod::CurrentLimit
                : StartMethod::VoltageRamp;

@@ -51,8 +51,8 @@ struct Sizing {
     std::string name;
     nlohmann::json sizingCase = nlohmann::json::object(); // the pelgo-size case
     nlohmann::json results;                                // as last computed; null when never sized
-    std::optional<StartMethod> chosenMethod;               // the device the user chose; none: the smaller
     nlohmann::json unknownKeys = nlohmann::json::object();
+    std::optional<StartMethod> chosenMethod = std::nullopt; // the device the user chose; none: the smaller counts
 };
 
 struct SizingFile {
