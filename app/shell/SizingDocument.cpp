@@ -588,6 +588,16 @@ void SizingDocument::duplicateSizing(int index)
     refreshCaption();
 }
 
+void SizingDocument::updateResults(const std::vector<nlohmann::json>& results)
+{
+    if (results.size() != file_.sizings.size())
+        return;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        file_.sizings[i].results = results[i];
+    projectChanged_ = true;
+    refreshCaption();
+}
+
 void SizingDocument::removeSizing(int index)
 {
     if (index < 0 || index >= static_cast<int>(file_.sizings.size()))

@@ -84,6 +84,7 @@ public:
     void addSizing() override;
     void duplicateSizing(int index) override;
     void removeSizing(int index) override;
+    void updateResults(const std::vector<nlohmann::json>& results) override;
 
     QStringList recentFiles() const;
 

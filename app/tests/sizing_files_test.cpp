@@ -6,6 +6,7 @@
 #include "pelgo/test/SizedCases.h"
 
 #include "kit/AppText.h"
+#include "kit/ReportPrinting.h"
 #include "kit/ShellTexts.h"
 #include "screens/base/WizardScreen.h"
 #include "shell/ProjectList.h"
@@ -22,6 +23,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -656,6 +658,74 @@ private slots:
         texts.CarregaXML(ss(document().textLanguage()), "ETAPA6");
         QCOMPARE(list.table()->item(1, 4)->text(), qs(texts.GetTextosPelgo("NENHUMMODELO")));
         QCOMPARE(list.table()->item(1, 3)->text(), qs(project["sizings"][1]["results"]["results"]["voltage_ramp"]["model"]));
+    }
+
+    // The list tells the device each sizing counts and which stored results
+    // today's data no longer gives; "Update all" stores today's.
+    void projectListShowsTheChosenDeviceAndUpdatesStaleResults()
+    {
+        json project = json::parse(readText(examplePath("plant.pelgo")));
+        project["sizings"][1]["chosen_method"] = "current_limit";
+        project["sizings"][2]["results"]["results"]["voltage_ramp"]["model"] = "TV03-0085-4B";
+        const QString path = inFolder(QStringLiteral("stale.pelgo"));
+        writeText(path, project.dump(2));
+
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(path));
+        ProjectList list(document(), mdi.get());
+        QTableWidget* table = list.table();
+        constexpr int chosenColumn = 5;
+        constexpr int resultsColumn = 6;
+        const QString currentLimit = document().text("FCOLLIMITACAO", QString());
+        const QString ramp = document().text("FCOLRAMPA", QString());
+        const QString model1 = qs(project["sizings"][1]["results"]["results"]["current_limit"]["model"]);
+        const QString model0 = qs(project["sizings"][0]["results"]["results"]["voltage_ramp"]["model"]);
+        QCOMPARE(table->item(1, chosenColumn)->text(),
+                 document().text("FESCOLHIDO", QString()).arg(model1, currentLimit));
+        QCOMPARE(table->item(0, chosenColumn)->text(),
+                 document().text("FMENORDISPOSITIVO", QString()).arg(model0, ramp));
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->item(row, resultsColumn)->text().isEmpty(), row != 2);
+        QVERIFY(!table->item(2, resultsColumn)->toolTip().isEmpty());
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("TV03-0085-4B")); // as stored, marked
+
+        auto* update = list.findChild<QPushButton*>(QStringLiteral("cmdAtualizarTodos"));
+        QVERIFY(update && update->isEnabled());
+        update->click();
+        QVERIFY(document().isModified());
+        QVERIFY(!update->isEnabled());
+        QVERIFY(table->item(2, resultsColumn)->text().isEmpty());
+        QCOMPARE(table->item(2, 3)->text(),
+                 qs(pelgo::size::runCase(project["sizings"][2]["case"]).ramp.model)); // today's model
+
+        // Saved: today's results, and the choice kept.
+        const QString saved = inFolder(QStringLiteral("updated.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        const auto read = pelgo::size::readSizingFile(saved.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings[1].chosenMethod, std::optional(pelgo::size::StartMethod::CurrentLimit));
+        QVERIFY(!pelgo::size::resize(read.file->sizings[2]).stale);
+    }
+
+    // The project report as a PDF from the list: the file is written and the
+    // user is told where.
+    void projectListSavesTheProjectReportAsPdf()
+    {
+#ifdef PELGO_SANITIZED
+        QSKIP("the embedded browser's allocator does not live with the sanitizer's");
+#endif
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(examplePath("plant.pelgo")));
+        ProjectList list(document(), mdi.get());
+        const QString pdf = inFolder(QStringLiteral("plant report"));
+        setPdfFileChooser([&] { return pdf; });
+        test::MessageRecorder recorder;
+        list.findChild<QPushButton*>(QStringLiteral("cmdPdfProjeto"))->click();
+        setPdfFileChooser({});
+        QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).size() > 10000);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first(), document().text("FPDFSALVO", QString())
+                                                .arg(QDir::toNativeSeparators(pdf + QStringLiteral(".pdf"))));
     }
 
     void projectListCancelledKeepsTheOpenFile()
