@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QDir>
+#include <QFont>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTableWidget>
@@ -23,6 +24,7 @@ namespace pelgo::app {
 namespace {
 
 constexpr int kColumns = 7;
+constexpr int kChosenColumn = 5;
 constexpr int kResultsColumn = 6;
 
 } // namespace
@@ -102,7 +104,7 @@ ProjectList::ProjectList(SizingProject& document, QWidget* parent)
     int width = 2 * table_->frameWidth() + 2 * layout->contentsMargins().left();
     for (int column = 0; column < table_->columnCount(); ++column)
         width += table_->columnWidth(column);
-    resize(std::clamp(width + 24, 640, 1200), 360);
+    resize(std::clamp(width + 24, 640, 1240), 360);
     table_->selectRow(std::max(document.currentIndex(), 0));
 }
 
@@ -124,6 +126,14 @@ void ProjectList::refill()
                                 today.stale ? document_.text("FDESATUALIZADO", QStringLiteral("Out of date")) : QString()};
         for (int column = 0; column < cells.size(); ++column)
             table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+        if (today.sized() && today.chosen.available && !today.chosen.byUser) {
+            // The device no one chose is told apart: in italics, the reason in its tip.
+            QTableWidgetItem* chosen = table_->item(row, kChosenColumn);
+            QFont font = chosen->font();
+            font.setItalic(true);
+            chosen->setFont(font);
+            chosen->setToolTip(document_.text("FNAOESCOLHIDODICA", QStringLiteral("Not chosen by the user: the smaller device.")));
+        }
         if (today.stale) {
             QTableWidgetItem* mark = table_->item(row, kResultsColumn);
             mark->setForeground(palette::warning);
@@ -144,9 +154,7 @@ QString ProjectList::chosenText(const size::ProjectSizing& sizing) const
     const QString method = chosen.method == size::StartMethod::VoltageRamp
                                ? document_.text("FCOLRAMPA", QStringLiteral("Voltage ramp"))
                                : document_.text("FCOLLIMITACAO", QStringLiteral("Current limit"));
-    return chosen.byUser ? document_.text("FESCOLHIDO", QStringLiteral("%1 – %2")).arg(qs(chosen.model), method)
-                         : document_.text("FMENORDISPOSITIVO", QStringLiteral("%1 – %2 (the smaller; not chosen)"))
-                               .arg(qs(chosen.model), method);
+    return document_.text("FESCOLHIDO", QStringLiteral("%1 – %2")).arg(qs(chosen.model), method);
 }
 
 void ProjectList::saveReportAsPdf()

@@ -682,8 +682,12 @@ private slots:
         const QString model0 = qs(project["sizings"][0]["results"]["results"]["voltage_ramp"]["model"]);
         QCOMPARE(table->item(1, chosenColumn)->text(),
                  document().text("FESCOLHIDO", QString()).arg(model1, currentLimit));
-        QCOMPARE(table->item(0, chosenColumn)->text(),
-                 document().text("FMENORDISPOSITIVO", QString()).arg(model0, ramp));
+        QCOMPARE(table->item(0, chosenColumn)->text(), document().text("FESCOLHIDO", QString()).arg(model0, ramp));
+        // Only the device no one chose says so.
+        QVERIFY(table->item(0, chosenColumn)->font().italic());
+        QCOMPARE(table->item(0, chosenColumn)->toolTip(), document().text("FNAOESCOLHIDODICA", QString()));
+        QVERIFY(!table->item(1, chosenColumn)->font().italic());
+        QVERIFY(table->item(1, chosenColumn)->toolTip().isEmpty());
         for (int row = 0; row < table->rowCount(); ++row)
             QCOMPARE(table->item(row, resultsColumn)->text().isEmpty(), row != 2);
         QVERIFY(!table->item(2, resultsColumn)->toolTip().isEmpty());
