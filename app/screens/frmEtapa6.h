@@ -14,6 +14,7 @@
 #include <array>
 #include <memory>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 
@@ -61,6 +62,7 @@ private:
         std::array<QLabel*, 3> captions{};
         std::array<QLabel*, 3> values{};
         QWidget* graphs = nullptr;
+        QCheckBox* choose = nullptr; // "choose this device", shown when the method has a model
     };
 
     void buildSection(int index, const QRect& geometry);
@@ -76,6 +78,11 @@ private:
     // values they concern marked; nothing when there are none.
     void showWarnings(const std::vector<wizard::Warning>& warnings);
     void openWarnings();
+
+    // The user's device of the sizing: checking one method's box chooses it
+    // and clears the other; unchecking returns to the smaller device.
+    void chooseDevice(int index, bool checked);
+    void showChoice();
 
     void openEnergySaving(int index);
     void back();

@@ -46,6 +46,8 @@ public:
     void open(int number) override;
     void unload(int number) override;
     void unload(WizardScreen* screen) override;
+    std::optional<wizard::StartMethod> chosenMethod() const override;
+    void setChosenMethod(std::optional<wizard::StartMethod> method) override;
 
 protected:
     // Unsaved changes are asked about before the window closes.

@@ -9,12 +9,14 @@
 #include "kit/ReportPrinting.h"
 #include "kit/ShellTexts.h"
 #include "screens/base/WizardScreen.h"
+#include "screens/frmEtapa6.h"
 #include "shell/ProjectList.h"
 #include "shell/SizingDocument.h"
 #include "shell/frmFundo.h"
 #include "shell/frmMDI.h"
 
 #include "pelgo/sizing/SizingFile.h"
+#include "pelgo/wizard/Etapa6.h"
 
 #include "pelgo/test/FileSystemSupport.h"
 
@@ -22,6 +24,7 @@
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -658,6 +661,107 @@ private slots:
         texts.CarregaXML(ss(document().textLanguage()), "ETAPA6");
         QCOMPARE(list.table()->item(1, 4)->text(), qs(texts.GetTextosPelgo("NENHUMMODELO")));
         QCOMPARE(list.table()->item(1, 3)->text(), qs(project["sizings"][1]["results"]["results"]["voltage_ramp"]["model"]));
+    }
+
+    QCheckBox* chooseBox(const char* name)
+    {
+        WizardScreen* results = screen(kResults);
+        return results ? results->findChild<QCheckBox*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // The results screen's "choose this device" boxes: one checked at a
+    // time, unchecking returns to the smaller device, the choice marks the
+    // file changed, is saved as chosen_method and shown again on opening.
+    void theChosenDeviceIsSavedAndShownAgain()
+    {
+        QVERIFY(document().openFile(examplePath("pump.json")));
+        QCheckBox* ramp = chooseBox("chkEscolherRampa");
+        QCheckBox* limit = chooseBox("chkEscolherLimitacao");
+        QVERIFY(ramp && limit);
+        for (QCheckBox* box : {ramp, limit}) {
+            QVERIFY(box->isVisible());
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->text().isEmpty());
+            QVERIFY(box->accessibleName().startsWith(box->text()));
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        }
+        QVERIFY(!document().isModified());
+
+        const struct {
+            QCheckBox* box;
+            bool byKeyboard;
+            bool rampChecked;
+            bool limitChecked;
+        } steps[] = {
+            {limit, false, false, true},
+            {ramp, true, true, false}, // the other one is unchecked
+            {ramp, false, false, false}, // unchecked: the smaller device counts again
+            {limit, true, false, true},
+        };
+        for (const auto& step : steps) {
+            if (step.byKeyboard) {
+                step.box->setFocus();
+                QTest::keyClick(step.box, Qt::Key_Space);
+            } else {
+                step.box->click();
+            }
+            QCOMPARE(ramp->isChecked(), step.rampChecked);
+            QCOMPARE(limit->isChecked(), step.limitChecked);
+            QCOMPARE(document().isModified(), step.rampChecked || step.limitChecked);
+            QCOMPARE(mdi->isWindowModified(), document().isModified());
+        }
+        QCOMPARE(document().chosenMethod(), std::optional(pelgo::size::StartMethod::CurrentLimit));
+
+        const QString saved = inFolder(QStringLiteral("chosen.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        QVERIFY(!document().isModified());
+        const auto read = pelgo::size::readSizingFile(saved.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings[0].chosenMethod, std::optional(pelgo::size::StartMethod::CurrentLimit));
+
+        mdi = std::make_unique<frmMDI>();
+        mdi->show();
+        mdi->start();
+        QVERIFY(document().openFile(saved));
+        QVERIFY(chooseBox("chkEscolherLimitacao")->isChecked());
+        QVERIFY(!chooseBox("chkEscolherRampa")->isChecked());
+        QVERIFY(!document().isModified());
+    }
+
+    // Each sizing of a project keeps its own choice; one this program does
+    // not know is replaced by the user's; a method without a model offers none.
+    void eachSizingKeepsItsOwnChosenDevice()
+    {
+        json project = json::parse(readText(examplePath("plant.pelgo")));
+        project["sizings"][0]["chosen_method"] = "soft_torque"; // from a newer program
+        project["sizings"][1]["chosen_method"] = "current_limit";
+        const QString path = inFolder(QStringLiteral("choices.pelgo"));
+        writeText(path, project.dump(2));
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(path));
+        QVERIFY(!chooseBox("chkEscolherRampa")->isChecked());
+        QVERIFY(!chooseBox("chkEscolherLimitacao")->isChecked());
+        chooseBox("chkEscolherRampa")->click();
+
+        QVERIFY(document().openSizing(1));
+        QVERIFY(document().isModified());
+        QVERIFY(chooseBox("chkEscolherLimitacao")->isChecked());
+        QVERIFY(!chooseBox("chkEscolherRampa")->isChecked());
+        QCOMPARE(document().file().sizings[0].chosenMethod, std::optional(pelgo::size::StartMethod::VoltageRamp));
+
+        const QString saved = inFolder(QStringLiteral("choices-saved.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        const json written = json::parse(readText(saved));
+        QVERIFY(written["sizings"][0]["chosen_method"] == "voltage_ramp");
+        QVERIFY(written["sizings"][1]["chosen_method"] == "current_limit");
+        QVERIFY(!written["sizings"][2].contains("chosen_method"));
+
+        auto* results = qobject_cast<frmEtapa6*>(screen(kResults));
+        QVERIFY(results);
+        pelgo::wizard::MethodResult none;
+        results->showResults(pelgo::wizard::Etapa6(mdi->pelgo()).ramp(), none);
+        QVERIFY(chooseBox("chkEscolherRampa")->isVisible());
+        QVERIFY(!chooseBox("chkEscolherLimitacao")->isVisible());
     }
 
     // The list tells the device each sizing counts and which stored results

@@ -4,7 +4,11 @@
 // this interface, never the main window or the router, so that they depend on
 // nothing above them; the main window implements it.
 
+#include "pelgo/wizard/DeviceChoice.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -35,6 +39,9 @@ public:
     // Unloads a screen: its entries are lost and it is created afresh next time.
     virtual void unload(int number) = 0;
     virtual void unload(WizardScreen* screen) = 0;
+    // The device the user chose for the sizing shown; none: the smaller counts.
+    virtual std::optional<wizard::StartMethod> chosenMethod() const = 0;
+    virtual void setChosenMethod(std::optional<wizard::StartMethod> method) = 0;
 
 protected:
     ~ScreenHost() = default;

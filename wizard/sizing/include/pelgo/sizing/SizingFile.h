@@ -23,6 +23,7 @@
 #include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/AtomicFile.h"
+#include "pelgo/wizard/DeviceChoice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,8 +38,7 @@ namespace pelgo::size {
 inline constexpr int kSizingFileFormat = 1;
 inline constexpr std::string_view kSizingFileKind = "pelgo-sizing";
 
-// The two starting methods, each with its own device.
-enum class StartMethod { VoltageRamp, CurrentLimit };
+using wizard::StartMethod;
 
 inline constexpr const char* kChosenMethodKey = "chosen_method";
 
