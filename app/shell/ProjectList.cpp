@@ -88,6 +88,7 @@ ProjectList::ProjectList(SizingProject& document, QWidget* parent)
         refill();
     });
     add("cmdPdfProjeto", "FBTPDFPROJETO", QStringLiteral("Report as PDF…"), [this] { saveReportAsPdf(); });
+    add("cmdImprimirProjeto", "FBTIMPRIMIRPROJETO", QStringLiteral("Print…"), [this] { printReport(); });
     buttons->addStretch();
     add("cmdFechar", "FBTFECHAR", QStringLiteral("Close"), [this] { reject(); });
     openButton->setDefault(true);
@@ -163,28 +164,63 @@ void ProjectList::saveReportAsPdf()
                                       QStringLiteral("PDF (*.pdf)"));
     if (pdf.isEmpty())
         return;
-    // The engine runs the event loop while it lays out the sheets: the
-    // dialog shows the work goes on, and nothing else can be started.
-    QProgressDialog progress(document_.text("FPDFPROGRESSO", QStringLiteral("Writing the project report…")), QString(),
-                             0, 0, this);
-    progress.setObjectName(QStringLiteral("prgRelatorioProjeto"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.show();
+    const auto progress = showProgress(document_.text("FPDFPROGRESSO", QStringLiteral("Writing the project report…")));
     QString failure;
-    try {
-        const auto page = wizard::printablePagePath().parent_path() / "project.html";
-        const size::ReportWritten written = size::writeProjectPage(project_, page.string(), wizard::PictureLinks::Carried);
-        failure = written.status == 0 ? writePdfOfPage(qs(page.string()), pdf) : qs(written.message);
-    } catch (const std::exception& error) {
-        failure = qs(error.what());
-    }
-    progress.close();
+    const QString page = writeReportPage(failure);
+    if (failure.isEmpty())
+        failure = writePdfOfPage(page, pdf);
+    progress->close();
     mostraMensagem(this, failure.isEmpty()
                              ? document_.text("FPDFSALVO", QStringLiteral("The project report was saved to %1."))
                                    .arg(QDir::toNativeSeparators(pdf))
                              : document_.text("FPDFERRO", QStringLiteral("The project report could not be saved (%1)."))
                                    .arg(failure));
+}
+
+void ProjectList::printReport()
+{
+    QString failure;
+    const QString page = writeReportPage(failure);
+    std::unique_ptr<QProgressDialog> progress;
+    bool cancelled = false;
+    if (failure.isEmpty())
+        failure = printPageFile(page, this, [&] {
+            progress = showProgress(document_.text("FIMPRIMINDO", QStringLiteral("Printing the project report…")));
+        }, cancelled);
+    if (progress)
+        progress->close();
+    if (cancelled)
+        return;
+    mostraMensagem(this, failure.isEmpty()
+                             ? document_.text("FIMPRESSO", QStringLiteral("The project report was sent to the printer."))
+                             : document_.text("FIMPRESSAOERRO", QStringLiteral("The project report could not be printed (%1)."))
+                                   .arg(failure));
+}
+
+QString ProjectList::writeReportPage(QString& failure) const
+{
+    try {
+        const auto page = wizard::printablePagePath().parent_path() / "project.html";
+        const size::ReportWritten written = size::writeProjectPage(project_, page.string(), wizard::PictureLinks::Carried);
+        if (written.status == 0)
+            return qs(page.string());
+        failure = qs(written.message);
+    } catch (const std::exception& error) {
+        failure = qs(error.what());
+    }
+    return {};
+}
+
+std::unique_ptr<QProgressDialog> ProjectList::showProgress(const QString& text)
+{
+    // The engine runs the event loop while it lays out the sheets: the
+    // dialog shows the work goes on, and nothing else can be started.
+    auto progress = std::make_unique<QProgressDialog>(text, QString(), 0, 0, this);
+    progress->setObjectName(QStringLiteral("prgRelatorioProjeto"));
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setMinimumDuration(0);
+    progress->show();
+    return progress;
 }
 
 int ProjectList::selectedRow() const

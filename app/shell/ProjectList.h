@@ -12,8 +12,10 @@
 #include <QDialog>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
+class QProgressDialog;
 class QPushButton;
 class QTableWidget;
 
@@ -56,8 +58,15 @@ public:
     // Writes the project report as a PDF to a file the user chooses, showing
     // that it works meanwhile and telling where it went (or why not).
     void saveReportAsPdf();
+    // Prints the project report on a printer the user chooses in the print
+    // dialog, showing that it works meanwhile and telling when it is done.
+    void printReport();
 
 private:
+    // Writes the project report page; its file, or "" with `failure` set.
+    QString writeReportPage(QString& failure) const;
+    // The busy indication while the engine lays out or prints the sheets.
+    std::unique_ptr<QProgressDialog> showProgress(const QString& text);
     int selectedRow() const;
     QString chosenText(const size::ProjectSizing& sizing) const;
 
