@@ -69,6 +69,15 @@ QString writePdfOfPage(const QString& pageFile, const QString& pdfFile)
     });
 }
 
+QString printPageFile(const QString& pageFile, QWidget* dialogParent, const std::function<void()>& started,
+                      bool& cancelled)
+{
+    cancelled = false;
+    return withWebPart([&](WebPart& web) {
+        return web.printPage(pageFile, reportPageLayout(), dialogParent, started, cancelled);
+    });
+}
+
 QString writePictureOfPage(const QString& pageFile, const QString& pngFile)
 {
     return withWebPart([&](WebPart& web) {

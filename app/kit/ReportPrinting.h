@@ -33,6 +33,14 @@ QString writePdfOfPage(const QString& pageFile, const QString& pdfFile);
 // display). Returns "" or a message naming the file.
 QString writePictureOfPage(const QString& pageFile, const QString& pngFile);
 
+// The print dialog over dialogParent, then a printable page file printed on
+// the chosen printer; waits (running the event loop) until every sheet is
+// drawn. `started` is called once a printer is chosen (the caller shows its
+// progress then). Returns "" when printed or cancelled (`cancelled` set),
+// else a message naming the page.
+QString printPageFile(const QString& pageFile, QWidget* dialogParent, const std::function<void()>& started,
+                      bool& cancelled);
+
 // The desktop's file dialog for the name of a PDF; "" when cancelled.
 QString choosePdfFile(QWidget* parent, const QString& title, const QString& filter);
 

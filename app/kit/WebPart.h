@@ -56,6 +56,12 @@ public:
     // PDF or of a PNG picture of it, or empty with `failure` naming the page.
     virtual QByteArray pdfOfPage(const QString& pageFile, const QPageLayout& layout, QString& failure) = 0;
     virtual QByteArray pictureOfPage(const QString& pageFile, QString& failure) = 0;
+    // Asks for a printer (the print dialog over dialogParent) and prints a
+    // printable page on it without a window, waiting until every sheet is
+    // drawn; `started` is called once a printer is chosen. "" when printed
+    // or cancelled (then `cancelled` is set), else a message naming the page.
+    virtual QString printPage(const QString& pageFile, const QPageLayout& layout, QWidget* dialogParent,
+                              const std::function<void()>& started, bool& cancelled) = 0;
     // Replaces the print dialog (tests); an empty chooser restores it.
     virtual void setPrinterChooser(std::function<bool(QPrinter&)> chooser) = 0;
 

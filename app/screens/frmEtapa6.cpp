@@ -6,6 +6,7 @@
 #include "frmCalculoEconomia.h"
 #include "kit/AppText.h"
 #include "kit/ImageButton.h"
+#include "kit/ShellTexts.h"
 #include "kit/TextRoles.h"
 #include "kit/frmDialog.h"
 
@@ -20,7 +21,9 @@
 #include "pelgo/wizard/WhatIf.h"
 #include "pelgo/wizard/Warnings.h"
 
+#include <QCheckBox>
 #include <QFrame>
+#include <QSignalBlocker>
 #include <QLabel>
 #include <QStringList>
 
@@ -47,6 +50,12 @@ constexpr int kButtonWidth = 110;  // 1650 twips
 constexpr int kNoticeGap = 18;     // between the warnings notice and the date
 constexpr int kExploreGap = 24;    // between the links on the summary's title row
 constexpr int kLinkGap = 8;        // between the card's buttons and its link
+constexpr int kChooseBottom = 8;   // the choice box above the card's lower edge
+
+wizard::StartMethod methodOf(int index)
+{
+    return index == 0 ? wizard::StartMethod::VoltageRamp : wizard::StartMethod::CurrentLimit;
+}
 
 QString indexed(const char* name, int index)
 {
@@ -152,6 +161,14 @@ void frmEtapa6::buildSection(int index, const QRect& geometry)
     s.smaller->line()->move(kPadding, kSmallerDeviceTop);
     connect(s.smaller, &SmallerDeviceLine::useSetting, this,
             [this, index](double setting) { guarded([this, index, setting] { useSetting(index, setting); }); });
+    s.choose = new QCheckBox(s.frame);
+    s.choose->setObjectName(index == 0 ? QStringLiteral("chkEscolherRampa") : QStringLiteral("chkEscolherLimitacao"));
+    QFont font = s.choose->font();
+    font.setPointSizeF(8.25);
+    s.choose->setFont(font);
+    s.choose->hide();
+    connect(s.choose, &QCheckBox::toggled, this,
+            [this, index](bool checked) { guarded([this, index, checked] { chooseDevice(index, checked); }); });
 }
 
 void frmEtapa6::buildSummary()
@@ -215,6 +232,13 @@ void frmEtapa6::fillSectionTexts(int index)
     setSizedText(s.captions[2], dashed(t.TCorrenteEficazPartida()));
     setPicture(findChild<ImageButton*>(indexed("imgbtRed", index)), t.btRed());
     setPicture(static_cast<ImageButton*>(s.graphs), index == 0 ? t.GraficoRampaTensao() : t.GraficoLimitacaoCorrente());
+
+    const QString choose = shellText(qs(pelgo().Idioma()), "FESCOLHERDISPOSITIVO", QStringLiteral("Choose this device"));
+    s.choose->setText(choose);
+    s.choose->setAccessibleName(choose + QStringLiteral(": ") + s.title->text());
+    // Right-aligned under the card's buttons, clear of the result lines on the left.
+    s.choose->adjustSize();
+    s.choose->move(s.frame->width() - kPadding - s.choose->width(), s.frame->height() - kChooseBottom - s.choose->height());
 }
 
 void frmEtapa6::showResults(const wizard::MethodResult& ramp, const wizard::MethodResult& currentLimit)
@@ -248,7 +272,26 @@ void frmEtapa6::showSection(int index, const wizard::MethodResult& result)
     }
     s.graphs->setVisible(result.available);
     s.saving->setVisible(result.savingsAvailable);
+    // Only a method with a model has a device to order.
+    s.choose->setVisible(result.available);
     powerDifference_[index] = result.dissipatedPowerDifference;
+    showChoice();
+}
+
+void frmEtapa6::chooseDevice(int index, bool checked)
+{
+    host().setChosenMethod(wizard::toggledChoice(host().chosenMethod(), methodOf(index), checked));
+    showChoice();
+}
+
+void frmEtapa6::showChoice()
+{
+    const auto chosen = host().chosenMethod();
+    for (int index = 0; index < 2; ++index) {
+        QCheckBox* box = sections_[index].choose;
+        const QSignalBlocker quiet(box);
+        box->setChecked(chosen == methodOf(index));
+    }
 }
 
 void frmEtapa6::showSmallerDevices()

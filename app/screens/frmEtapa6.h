@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+class QCheckBox;
 class QFrame;
 class QLabel;
 
@@ -73,6 +74,7 @@ private:
         std::array<QLabel*, 3> values{};
         QWidget* graphs = nullptr;
         SmallerDeviceLine* smaller = nullptr;
+        QCheckBox* choose = nullptr; // "choose this device", shown when the method has a model
     };
 
     void buildSection(int index, const QRect& geometry);
@@ -109,6 +111,11 @@ private:
     void placeCardLinks();
     void fillWhatIf();
     void showSized(); // the results, lines, summary and warnings of step_
+    // The user's device of the sizing: checking one method's box chooses it
+    // and clears the other; unchecking returns to the smaller device.
+    void chooseDevice(int index, bool checked);
+    void showChoice();
+
     void openEnergySaving(int index);
     void back();
     void startAgain();

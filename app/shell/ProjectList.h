@@ -1,14 +1,22 @@
 #pragma once
 
 // The project list of a sizing file with several sizings: name, motor, load
-// and the chosen models of both methods, from the results as last computed;
-// a sizing is opened, added, duplicated or removed from here.
+// and the models of both methods, from the results as last computed, the
+// device each sizing counts and whether its stored results are out of date
+// against today's data; a sizing is opened, added, duplicated or removed
+// from here, the results updated all at once and the project report saved.
 
+#include "pelgo/sizing/Project.h"
 #include "pelgo/sizing/SizingFile.h"
 
 #include <QDialog>
 #include <QString>
 
+#include <memory>
+#include <vector>
+
+class QProgressDialog;
+class QPushButton;
 class QTableWidget;
 
 namespace pelgo::app {
@@ -27,6 +35,8 @@ public:
     virtual void addSizing() = 0;
     virtual void duplicateSizing(int index) = 0;
     virtual void removeSizing(int index) = 0;
+    // Stores each sizing's results as sized with today's data (one per sizing, in order).
+    virtual void updateResults(const std::vector<nlohmann::json>& results) = 0;
 
 protected:
     ~SizingProject() = default;
@@ -42,14 +52,28 @@ public:
 
     QTableWidget* table() const { return table_; }
     int chosen() const { return chosen_; }
-    // Fills the table from the document's project.
+    // Fills the table from the document's project, sized again with today's data.
     void refill();
 
+    // Writes the project report as a PDF to a file the user chooses, showing
+    // that it works meanwhile and telling where it went (or why not).
+    void saveReportAsPdf();
+    // Prints the project report on a printer the user chooses in the print
+    // dialog, showing that it works meanwhile and telling when it is done.
+    void printReport();
+
 private:
+    // Writes the project report page; its file, or "" with `failure` set.
+    QString writeReportPage(QString& failure) const;
+    // The busy indication while the engine lays out or prints the sheets.
+    std::unique_ptr<QProgressDialog> showProgress(const QString& text);
     int selectedRow() const;
+    QString chosenText(const size::ProjectSizing& sizing) const;
 
     SizingProject& document_;
     QTableWidget* table_;
+    QPushButton* updateButton_ = nullptr;
+    size::Project project_; // the sizings as today's data sizes them
     int chosen_ = -1;
 };
 

@@ -270,7 +270,7 @@ std::optional<json> SizingDocument::currentCase() const
 
 bool SizingDocument::isModified() const
 {
-    if (projectChanged_)
+    if (projectChanged_ || chosen_ != savedChosen_)
         return true;
     const auto current = currentCase();
     if (current)
@@ -340,6 +340,8 @@ bool SizingDocument::newSizing()
     index_ = -1;
     savedCase_.reset();
     projectChanged_ = false;
+    chosen_.reset();
+    savedChosen_.reset();
     emit startWizard();
     refreshCaption();
     return true;
@@ -403,6 +405,8 @@ bool SizingDocument::openFile(const QString& path)
     const int previousIndex = index_;
     const auto previousCase = savedCase_;
     const bool previousChanged = projectChanged_;
+    const auto previousChosen = chosen_;
+    const auto previousSavedChosen = savedChosen_;
     file_ = std::move(*read.file);
     // A case file keeps its own form: saving it asks for a sizing file to write.
     path_ = size::isSizingFilePath(ss(path)) ? path : QString();
@@ -418,6 +422,8 @@ bool SizingDocument::openFile(const QString& path)
         index_ = previousIndex;
         savedCase_ = previousCase;
         projectChanged_ = previousChanged;
+        chosen_ = previousChosen;
+        savedChosen_ = previousSavedChosen;
         refreshCaption();
         return false;
     }
@@ -438,7 +444,8 @@ bool SizingDocument::openSizing(int index)
 {
     if (index < 0 || index >= static_cast<int>(file_.sizings.size()))
         return false;
-    if (index != index_ && index_ >= 0 && currentCase() && *currentCase() != savedCase_) {
+    if (index != index_ && index_ >= 0 && currentCase() &&
+        (*currentCase() != savedCase_ || chosen_ != savedChosen_)) {
         // Changes to the sizing shown stay in the project when another one is opened.
         storeCurrent();
         projectChanged_ = true;
@@ -466,6 +473,7 @@ bool SizingDocument::openSizing(int index)
         return false;
     }
     index_ = index;
+    chosen_ = savedChosen_ = file_.sizings[static_cast<std::size_t>(index)].chosenMethod;
     enterCase(sizingCase, checked.record);
     refreshCaption();
     return true;
@@ -517,6 +525,11 @@ void SizingDocument::storeCurrent()
         index_ = static_cast<int>(file_.sizings.size()) - 1;
     }
     size::Sizing& sizing = file_.sizings[static_cast<std::size_t>(index_)];
+    if (chosen_ != savedChosen_) {
+        // The user's choice replaces one this program could not read.
+        sizing.chosenMethod = chosen_;
+        sizing.unknownKeys.erase(size::kChosenMethodKey);
+    }
     if (current == savedCase_) {
         // Unchanged: the sizing keeps the form it was written in.
         if (sizing.results.is_null())
@@ -597,6 +610,7 @@ bool SizingDocument::saveTo(const QString& path)
     }
     path_ = path;
     savedCase_ = currentCase();
+    savedChosen_ = chosen_;
     projectChanged_ = false;
     rememberRecent(path);
     refreshCaption();
@@ -609,6 +623,8 @@ void SizingDocument::addSizing()
     resetWizard();
     index_ = -1; // the next save adds the new sizing at the end of the project
     savedCase_.reset();
+    chosen_.reset();
+    savedChosen_.reset();
     projectChanged_ = true;
     emit startWizard();
     refreshCaption();
@@ -628,6 +644,22 @@ void SizingDocument::duplicateSizing(int index)
     refreshCaption();
 }
 
+void SizingDocument::updateResults(const std::vector<nlohmann::json>& results)
+{
+    if (results.size() != file_.sizings.size())
+        return;
+    for (std::size_t i = 0; i < results.size(); ++i)
+        file_.sizings[i].results = results[i];
+    projectChanged_ = true;
+    refreshCaption();
+}
+
+void SizingDocument::setChosenMethod(std::optional<size::StartMethod> method)
+{
+    chosen_ = method;
+    refreshCaption();
+}
+
 void SizingDocument::removeSizing(int index)
 {
     if (index < 0 || index >= static_cast<int>(file_.sizings.size()))
@@ -636,6 +668,8 @@ void SizingDocument::removeSizing(int index)
     if (index_ == index) {
         index_ = -1;
         savedCase_.reset();
+        chosen_.reset();
+        savedChosen_.reset();
     } else if (index_ > index) {
         --index_;
     }

@@ -86,6 +86,12 @@ public:
     void addSizing() override;
     void duplicateSizing(int index) override;
     void removeSizing(int index) override;
+    void updateResults(const std::vector<nlohmann::json>& results) override;
+
+    // The device the user chose for the sizing shown (step 6), saved with it
+    // as its chosen_method; none: the smaller device counts.
+    std::optional<size::StartMethod> chosenMethod() const { return chosen_; }
+    void setChosenMethod(std::optional<size::StartMethod> method);
 
     QStringList recentFiles() const;
 
@@ -126,6 +132,8 @@ private:
     int index_ = -1;
     std::optional<nlohmann::json> savedCase_; // the case as last opened or saved
     bool projectChanged_ = false;             // sizings added, copied or removed
+    std::optional<size::StartMethod> chosen_;      // the choice for the sizing shown
+    std::optional<size::StartMethod> savedChosen_; // as last opened or saved
     bool stoppedAtStep_ = false;              // opened, but stopped at a value no longer offered
 
     QMenu* fileMenu_ = nullptr;

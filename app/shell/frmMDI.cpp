@@ -213,6 +213,16 @@ void frmMDI::unload(WizardScreen* screen)
     router_->unload(screen);
 }
 
+std::optional<wizard::StartMethod> frmMDI::chosenMethod() const
+{
+    return document_->chosenMethod();
+}
+
+void frmMDI::setChosenMethod(std::optional<wizard::StartMethod> method)
+{
+    document_->setChosenMethod(method);
+}
+
 frmHelp& frmMDI::help()
 {
     if (!help_)

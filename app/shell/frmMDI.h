@@ -56,6 +56,8 @@ public:
     void unload(int number) override;
     void unload(WizardScreen* screen) override;
     bool confirmLeave() override;
+    std::optional<wizard::StartMethod> chosenMethod() const override;
+    void setChosenMethod(std::optional<wizard::StartMethod> method) override;
 
 protected:
     // Unsaved changes are asked about before the window closes.

@@ -1,6 +1,7 @@
 // The report screen: it writes and shows the sizing report for the results
 // screen, shows the parameter screens' page, returns to its caller, prints
 // through the print dialog and saves the page as PDF, one sheet per page.
+// The project list prints the project report through the same dialog.
 
 #include "pelgo/test/ShellTestSupport.h"
 
@@ -8,6 +9,8 @@
 #include "kit/ReportPrinting.h"
 #include "screens/base/WizardScreen.h"
 #include "screens/frmImpressaoPelgo.h"
+#include "shell/ProjectList.h"
+#include "shell/SizingDocument.h"
 #include "shell/frmFundo.h"
 #include "shell/frmMDI.h"
 
@@ -20,10 +23,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWebEngineScript>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -365,6 +370,45 @@ private slots:
         QTest::qWait(500);
         QCOMPARE(browser()->url().toString(), page);
         std::filesystem::remove(planted);
+    }
+
+    // The project list prints the project report on the printer chosen in
+    // the print dialog, every sheet, with a notice when done; a cancelled
+    // dialog prints nothing and says nothing.
+    void projectListPrintsTheProjectReport()
+    {
+        QVERIFY(mdi->document().openFile(QStringLiteral(PELGO_SOURCE_DIR "/examples/pump.json")));
+        ProjectList list(mdi->document(), mdi.get());
+        auto* print = list.findChild<QPushButton*>(QStringLiteral("cmdImprimirProjeto"));
+        QVERIFY(print && !print->text().isEmpty());
+        QTemporaryDir out;
+        const QString printed = out.filePath(QStringLiteral("printed.pdf"));
+
+        test::MessageRecorder recorder;
+        setPrinterChooser([](QPrinter&) { return false; });
+        print->click();
+        QVERIFY(recorder.messages.isEmpty());
+        QVERIFY(!QFileInfo::exists(printed));
+
+        bool progressShown = false;
+        setPrinterChooser([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(printed);
+            // Shown once the printer is chosen, while the engine draws the sheets.
+            QTimer::singleShot(0, &list, [&] {
+                progressShown = list.findChild<QWidget*>(QStringLiteral("prgRelatorioProjeto")) != nullptr;
+            });
+            return true;
+        });
+        print->click();
+        QVERIFY(progressShown);
+        QCOMPARE(recorder.messages, QStringList{mdi->document().text("FIMPRESSO", QString())});
+        // The same sheets as the project's PDF: the page's own numbering holds on paper.
+        const QString pdf = out.filePath(QStringLiteral("project.pdf"));
+        const auto page = pelgo::wizard::printablePagePath().parent_path() / "project.html";
+        QCOMPARE(writePdfOfPage(QString::fromStdString(page.string()), pdf), QString());
+        QVERIFY(pdfPages(pdf) > 2);
+        QCOMPARE(pdfPages(printed), pdfPages(pdf));
     }
 
     void pageThatCannotBeWrittenIsAMessageAndTheCallerStays()

@@ -40,6 +40,7 @@
 #include <QComboBox>
 #include <QSpinBox>
 #include <QDir>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -260,6 +261,12 @@ private slots:
         auto* results = qobject_cast<frmEtapa6*>(test::openOnRecord(mdi, sized.record, 6));
         QVERIFY(results);
         save(&mdi, QStringLiteral("11_step6_%1").arg(language));
+        // The device the user chose, checked on its card.
+        auto* choose = results->findChild<QCheckBox*>(QStringLiteral("chkEscolherLimitacao"));
+        QVERIFY(choose);
+        choose->click();
+        save(&mdi, QStringLiteral("32_step6_chosen_%1").arg(language));
+        choose->click();
 
         auto* saving = results->findChild<QLabel*>(QStringLiteral("lblEconomia(0)"));
         QTest::mouseClick(saving, Qt::LeftButton);

@@ -6,14 +6,17 @@
 #include "pelgo/test/SizedCases.h"
 
 #include "kit/AppText.h"
+#include "kit/ReportPrinting.h"
 #include "kit/ShellTexts.h"
 #include "screens/base/WizardScreen.h"
+#include "screens/frmEtapa6.h"
 #include "shell/ProjectList.h"
 #include "shell/SizingDocument.h"
 #include "shell/frmFundo.h"
 #include "shell/frmMDI.h"
 
 #include "pelgo/sizing/SizingFile.h"
+#include "pelgo/wizard/Etapa6.h"
 
 #include "pelgo/test/FileSystemSupport.h"
 
@@ -21,6 +24,7 @@
 #include "pelgo/clsPelgo_Geral.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -675,6 +679,179 @@ private slots:
         texts.CarregaXML(ss(document().textLanguage()), "ETAPA6");
         QCOMPARE(list.table()->item(1, 4)->text(), qs(texts.GetTextosPelgo("NENHUMMODELO")));
         QCOMPARE(list.table()->item(1, 3)->text(), qs(project["sizings"][1]["results"]["results"]["voltage_ramp"]["model"]));
+    }
+
+    QCheckBox* chooseBox(const char* name)
+    {
+        WizardScreen* results = screen(kResults);
+        return results ? results->findChild<QCheckBox*>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // The results screen's "choose this device" boxes: one checked at a
+    // time, unchecking returns to the smaller device, the choice marks the
+    // file changed, is saved as chosen_method and shown again on opening.
+    void theChosenDeviceIsSavedAndShownAgain()
+    {
+        QVERIFY(document().openFile(examplePath("pump.json")));
+        QCheckBox* ramp = chooseBox("chkEscolherRampa");
+        QCheckBox* limit = chooseBox("chkEscolherLimitacao");
+        QVERIFY(ramp && limit);
+        for (QCheckBox* box : {ramp, limit}) {
+            QVERIFY(box->isVisible());
+            QVERIFY(!box->isChecked());
+            QVERIFY(!box->text().isEmpty());
+            QVERIFY(box->accessibleName().startsWith(box->text()));
+            QVERIFY(box->focusPolicy() & Qt::TabFocus);
+        }
+        QVERIFY(!document().isModified());
+
+        const struct {
+            QCheckBox* box;
+            bool byKeyboard;
+            bool rampChecked;
+            bool limitChecked;
+        } steps[] = {
+            {limit, false, false, true},
+            {ramp, true, true, false}, // the other one is unchecked
+            {ramp, false, false, false}, // unchecked: the smaller device counts again
+            {limit, true, false, true},
+        };
+        for (const auto& step : steps) {
+            if (step.byKeyboard) {
+                step.box->setFocus();
+                QTest::keyClick(step.box, Qt::Key_Space);
+            } else {
+                step.box->click();
+            }
+            QCOMPARE(ramp->isChecked(), step.rampChecked);
+            QCOMPARE(limit->isChecked(), step.limitChecked);
+            QCOMPARE(document().isModified(), step.rampChecked || step.limitChecked);
+            QCOMPARE(mdi->isWindowModified(), document().isModified());
+        }
+        QCOMPARE(document().chosenMethod(), std::optional(pelgo::size::StartMethod::CurrentLimit));
+
+        const QString saved = inFolder(QStringLiteral("chosen.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        QVERIFY(!document().isModified());
+        const auto read = pelgo::size::readSizingFile(saved.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings[0].chosenMethod, std::optional(pelgo::size::StartMethod::CurrentLimit));
+
+        mdi = std::make_unique<frmMDI>();
+        mdi->show();
+        mdi->start();
+        QVERIFY(document().openFile(saved));
+        QVERIFY(chooseBox("chkEscolherLimitacao")->isChecked());
+        QVERIFY(!chooseBox("chkEscolherRampa")->isChecked());
+        QVERIFY(!document().isModified());
+    }
+
+    // Each sizing of a project keeps its own choice; one this program does
+    // not know is replaced by the user's; a method without a model offers none.
+    void eachSizingKeepsItsOwnChosenDevice()
+    {
+        json project = json::parse(readText(examplePath("plant.pelgo")));
+        project["sizings"][0]["chosen_method"] = "soft_torque"; // from a newer program
+        project["sizings"][1]["chosen_method"] = "current_limit";
+        const QString path = inFolder(QStringLiteral("choices.pelgo"));
+        writeText(path, project.dump(2));
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(path));
+        QVERIFY(!chooseBox("chkEscolherRampa")->isChecked());
+        QVERIFY(!chooseBox("chkEscolherLimitacao")->isChecked());
+        chooseBox("chkEscolherRampa")->click();
+
+        QVERIFY(document().openSizing(1));
+        QVERIFY(document().isModified());
+        QVERIFY(chooseBox("chkEscolherLimitacao")->isChecked());
+        QVERIFY(!chooseBox("chkEscolherRampa")->isChecked());
+        QCOMPARE(document().file().sizings[0].chosenMethod, std::optional(pelgo::size::StartMethod::VoltageRamp));
+
+        const QString saved = inFolder(QStringLiteral("choices-saved.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        const json written = json::parse(readText(saved));
+        QVERIFY(written["sizings"][0]["chosen_method"] == "voltage_ramp");
+        QVERIFY(written["sizings"][1]["chosen_method"] == "current_limit");
+        QVERIFY(!written["sizings"][2].contains("chosen_method"));
+
+        auto* results = qobject_cast<frmEtapa6*>(screen(kResults));
+        QVERIFY(results);
+        pelgo::wizard::MethodResult none;
+        results->showResults(pelgo::wizard::Etapa6(mdi->pelgo()).ramp(), none);
+        QVERIFY(chooseBox("chkEscolherRampa")->isVisible());
+        QVERIFY(!chooseBox("chkEscolherLimitacao")->isVisible());
+    }
+
+    // The list tells the device each sizing counts and which stored results
+    // today's data no longer gives; "Update all" stores today's.
+    void projectListShowsTheChosenDeviceAndUpdatesStaleResults()
+    {
+        json project = json::parse(readText(examplePath("plant.pelgo")));
+        project["sizings"][1]["chosen_method"] = "current_limit";
+        project["sizings"][2]["results"]["results"]["voltage_ramp"]["model"] = "TV03-0085-4B";
+        const QString path = inFolder(QStringLiteral("stale.pelgo"));
+        writeText(path, project.dump(2));
+
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(path));
+        ProjectList list(document(), mdi.get());
+        QTableWidget* table = list.table();
+        constexpr int chosenColumn = 5;
+        constexpr int resultsColumn = 6;
+        const QString currentLimit = document().text("FCOLLIMITACAO", QString());
+        const QString ramp = document().text("FCOLRAMPA", QString());
+        const QString model1 = qs(project["sizings"][1]["results"]["results"]["current_limit"]["model"]);
+        const QString model0 = qs(project["sizings"][0]["results"]["results"]["voltage_ramp"]["model"]);
+        QCOMPARE(table->item(1, chosenColumn)->text(),
+                 document().text("FESCOLHIDO", QString()).arg(model1, currentLimit));
+        QCOMPARE(table->item(0, chosenColumn)->text(), document().text("FESCOLHIDO", QString()).arg(model0, ramp));
+        // Only the device no one chose says so.
+        QVERIFY(table->item(0, chosenColumn)->font().italic());
+        QCOMPARE(table->item(0, chosenColumn)->toolTip(), document().text("FNAOESCOLHIDODICA", QString()));
+        QVERIFY(!table->item(1, chosenColumn)->font().italic());
+        QVERIFY(table->item(1, chosenColumn)->toolTip().isEmpty());
+        for (int row = 0; row < table->rowCount(); ++row)
+            QCOMPARE(table->item(row, resultsColumn)->text().isEmpty(), row != 2);
+        QVERIFY(!table->item(2, resultsColumn)->toolTip().isEmpty());
+        QCOMPARE(table->item(2, 3)->text(), QStringLiteral("TV03-0085-4B")); // as stored, marked
+
+        auto* update = list.findChild<QPushButton*>(QStringLiteral("cmdAtualizarTodos"));
+        QVERIFY(update && update->isEnabled());
+        update->click();
+        QVERIFY(document().isModified());
+        QVERIFY(!update->isEnabled());
+        QVERIFY(table->item(2, resultsColumn)->text().isEmpty());
+        QCOMPARE(table->item(2, 3)->text(),
+                 qs(pelgo::size::runCase(project["sizings"][2]["case"]).ramp.model)); // today's model
+
+        // Saved: today's results, and the choice kept.
+        const QString saved = inFolder(QStringLiteral("updated.pelgo"));
+        QVERIFY(document().saveTo(saved));
+        const auto read = pelgo::size::readSizingFile(saved.toStdString());
+        QVERIFY(read.file);
+        QCOMPARE(read.file->sizings[1].chosenMethod, std::optional(pelgo::size::StartMethod::CurrentLimit));
+        QVERIFY(!pelgo::size::resize(read.file->sizings[2]).stale);
+    }
+
+    // The project report as a PDF from the list: the file is written and the
+    // user is told where.
+    void projectListSavesTheProjectReportAsPdf()
+    {
+#ifdef PELGO_SANITIZED
+        QSKIP("the embedded browser's allocator does not live with the sanitizer's");
+#endif
+        SizingDocument::setProjectChooser([](SizingDocument&) { return 0; });
+        QVERIFY(document().openFile(examplePath("plant.pelgo")));
+        ProjectList list(document(), mdi.get());
+        const QString pdf = inFolder(QStringLiteral("plant report"));
+        setPdfFileChooser([&] { return pdf; });
+        test::MessageRecorder recorder;
+        list.findChild<QPushButton*>(QStringLiteral("cmdPdfProjeto"))->click();
+        setPdfFileChooser({});
+        QVERIFY(QFileInfo(pdf + QStringLiteral(".pdf")).size() > 10000);
+        QCOMPARE(recorder.messages.size(), 1);
+        QCOMPARE(recorder.messages.first(), document().text("FPROJETOPDFSALVO", QString())
+                                                .arg(QDir::toNativeSeparators(pdf + QStringLiteral(".pdf"))));
     }
 
     void projectListCancelledKeepsTheOpenFile()

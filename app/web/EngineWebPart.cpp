@@ -29,6 +29,8 @@ namespace pelgo::app {
 namespace {
 
 constexpr int kWaitMs = 60000;
+// A long project at the printer's resolution on a busy machine.
+constexpr std::chrono::minutes kLongestPrint{5};
 constexpr int kPageWidth = 800; // CSS pixels: the 645-pixel page with its margins
 
 std::function<bool(QPrinter&)>& printerChooser()
@@ -179,18 +181,16 @@ public:
     }
 
 private:
-    static constexpr std::chrono::minutes kLongestPrint{5};
-
     Handlers handlers_;
     std::unique_ptr<QPrinter> printer_;
 };
 
 // Runs the event loop until `done` is set or the wait is over.
-void waitFor(const bool& done)
+void waitFor(const bool& done, std::chrono::milliseconds wait = std::chrono::milliseconds(kWaitMs))
 {
     QEventLoop loop;
     QTimer poll;
-    QTimer::singleShot(kWaitMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(wait, &loop, &QEventLoop::quit);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (done)
             loop.quit();
@@ -271,6 +271,37 @@ public:
         if (!view.grab().save(&buffer, "PNG") || png.isEmpty())
             failure = QStringLiteral("%1: no picture could be made of the page").arg(pageFile);
         return png;
+    }
+
+    QString printPage(const QString& pageFile, const QPageLayout& layout, QWidget* dialogParent,
+                      const std::function<void()>& started, bool& cancelled) override
+    {
+        cancelled = false;
+        bool done = false;
+        bool printed = false;
+        BrowserView::Handlers handlers;
+        handlers.printRequested = [] {}; // a printable page: it carries its pictures
+        handlers.printFinished = [&](bool ok) {
+            printed = ok;
+            done = true;
+        };
+        // Never shown, but laid out as a window would be: the engine prints what a view holds.
+        EngineView view(nullptr, std::move(handlers));
+        view.setAttribute(Qt::WA_DontShowOnScreen);
+        view.resize(kPageWidth, 600);
+        view.show();
+        if (QString failure = load(*view.page(), pageFile); !failure.isEmpty())
+            return failure;
+        if (!view.printWithDialog(layout, dialogParent)) {
+            cancelled = true;
+            return {};
+        }
+        if (started)
+            started();
+        waitFor(done, kLongestPrint);
+        if (!done)
+            return QStringLiteral("%1: the printer did not finish").arg(pageFile);
+        return printed ? QString() : QStringLiteral("%1: the page could not be printed").arg(pageFile);
     }
 
     void setPrinterChooser(std::function<bool(QPrinter&)> chooser) override { printerChooser() = std::move(chooser); }

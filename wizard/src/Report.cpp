@@ -228,16 +228,31 @@ public:
 
     std::string write()
     {
-        head();
-        out_ += "<body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' "
-                "marginheight='0' >";
+        out_ += reportPageStart(r_.Titulo());
         out_ += "<table border='0' width='645' align='center' class='naoimprime'><tr><td>" + spacer() + "<b>" +
                 "<a href='javascript:window.print( );'>" + t("IMPRESSAO_PELGO", "TIMPRIMIR") + "</a></b>" + spacer() +
                 "</td></tr></table>";
         out_ += "<table border='0' width='645' align='center'><tr><td></td></tr></table>";
-        // A graph page for each method that has a model, numbered in order.
-        pages_ = 1 + (r_.DisponivelRampaTensao() ? 1 : 0) + (r_.DisponivelLimitacaoCorrente() ? 1 : 0);
-        pageHeader(pageNumber() + "<br>" + esc(place_.date), false);
+        sheets();
+        out_ += "</body></html>\r\n";
+        return std::move(out_);
+    }
+
+    // The report's sheets alone, to be placed in a longer document.
+    std::string writeSheets()
+    {
+        sheets();
+        return std::move(out_);
+    }
+
+private:
+    void sheets()
+    {
+        // A graph page for each method that has a model, numbered in order,
+        // within the whole document when the report is part of a longer one.
+        page_ = place_.firstPage - 1;
+        pages_ = place_.documentPages > 0 ? place_.documentPages : reportPageCount(r_);
+        pageHeader(pageNumber() + "<br>" + esc(place_.date), place_.firstPage > 1);
         firstPage();
         if (r_.DisponivelRampaTensao())
             graphPage(rampOf(r_), 6, t("ETAPA11", "GRAFICOSPARTIDA"), false);
@@ -245,11 +260,8 @@ public:
             graphPage(currentLimitOf(r_), 7, t("ETAPA12", "GRAFICOSCORRENTE"), true);
         out_ += "<table border='0' width='645' align='center'><tr><td>" + spacer() + "<br>" + spacer() +
                 "</td></tr></table>";
-        out_ += "</body></html>\r\n";
-        return std::move(out_);
     }
 
-private:
     std::string t(const char* section, const char* tag) const { return esc(texts_.get(section, tag)); }
     // Catalogue text unescaped, for applet parameters (escaped when written).
     const std::string& raw(const char* section, const char* tag) const { return texts_.get(section, tag); }
@@ -257,17 +269,6 @@ private:
     std::string spacer() const
     {
         return "<img src='" + htmlEscape(place_.pictures.url("spacer.gif")) + "' width='5' height='5'><br>";
-    }
-
-    void head()
-    {
-        out_ += "<html><head><title>" + esc(r_.Titulo()) + "</title>";
-        out_ += "<meta charset='utf-8'>";
-        out_ += kStyleStart;
-        out_ += kPrintableFonts;
-        out_ += kStyleEnd;
-        out_ += "</head>";
-        out_ += kScript;
     }
 
     // "Page 2 of 3" for the next page.
@@ -279,14 +280,7 @@ private:
 
     void pageHeader(const std::string& corner, bool newPage)
     {
-        out_ += std::string("<table border='1' cellspacing='0' cellpadding='4' ") + kTable645 +
-                (newPage ? " class='novapagina'" : "") + "><tr>";
-        out_ += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(place_.pictures.url("korvel.gif")) +
-                "' width='70'></td>";
-        out_ += "<td align='middle' valign='center'><b><font face='Arial' size='6'>" + esc(productHeader()) +
-                "</font></b></td>";
-        // The page number stays on one line: "Page 1 of 3" cut in two reads as two pages.
-        out_ += "<td width='80' class='canto'>Mintra<br>" + corner + "</td></tr></table>";
+        out_ += reportSheetHeader(place_.pictures, corner, newPage);
     }
 
     // A block of setting items: heading, then "label: value unit" lines.
@@ -651,6 +645,36 @@ const std::string& ReportTexts::get(const char* section, const char* tag) const
 std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place)
 {
     return ReportWriter(record, texts, place).write();
+}
+
+std::string buildReportSheets(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place)
+{
+    return ReportWriter(record, texts, place).writeSheets();
+}
+
+int reportPageCount(const clsPelgo& record)
+{
+    return 1 + (record.DisponivelRampaTensao() ? 1 : 0) + (record.DisponivelLimitacaoCorrente() ? 1 : 0);
+}
+
+std::string reportPageStart(const std::string& title)
+{
+    return "<html><head><title>" + esc(title) + "</title><meta charset='utf-8'>" + kStyleStart +
+           std::string(kPrintableFonts) + kStyleEnd + "</head>" + kScript +
+           "<body leftmargin='0' rightmargin='0' topmargin='0' bottommargin='0' marginwidth='0' marginheight='0' >";
+}
+
+std::string reportSheetHeader(const PagePictures& pictures, const std::string& corner, bool newSheet)
+{
+    std::string html = std::string("<table border='1' cellspacing='0' cellpadding='4' ") + kTable645 +
+                       (newSheet ? " class='novapagina'" : "") + "><tr>";
+    html += "<td width='80' align='middle'><IMG height='48' src='" + htmlEscape(pictures.url("korvel.gif")) +
+            "' width='70'></td>";
+    html += "<td align='middle' valign='center'><b><font face='Arial' size='6'>" + esc(productHeader()) +
+            "</font></b></td>";
+    // The page number stays on one line: "Page 1 of 3" cut in two reads as two pages.
+    html += "<td width='80' class='canto'>Mintra<br>" + corner + "</td></tr></table>";
+    return html;
 }
 
 std::string writeReport(const clsPelgo& record, const std::filesystem::path& page, PictureLinks links)

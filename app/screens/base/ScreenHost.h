@@ -4,7 +4,11 @@
 // this interface, never the main window or the router, so that they depend on
 // nothing above them; the main window implements it.
 
+#include "pelgo/wizard/DeviceChoice.h"
+
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -40,6 +44,9 @@ public:
     // Asks about unsaved changes before the sizing on screen is given up
     // (Save / Discard / Cancel); true when nothing is lost.
     virtual bool confirmLeave() = 0;
+    // The device the user chose for the sizing shown; none: the smaller counts.
+    virtual std::optional<wizard::StartMethod> chosenMethod() const = 0;
+    virtual void setChosenMethod(std::optional<wizard::StartMethod> method) = 0;
 
 protected:
     ~ScreenHost() = default;

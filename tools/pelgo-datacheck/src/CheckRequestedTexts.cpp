@@ -1,5 +1,6 @@
 #include "Checks.h"
 
+#include "pelgo/sizing/ProjectPage.h"
 #include "pelgo/wizard/Parameters.h"
 #include "pelgo/wizard/Report.h"
 #include "pelgo/wizard/SettingExplorer.h"
@@ -24,6 +25,7 @@ std::vector<TextReader> textReaders()
 {
     return {
         {"the printable report", wizard::reportTextSources()},
+        {"the project report", size::projectTextSources()},
         {"the sizing's warnings", wizard::warningTextSources()},
         {"the ratio symbols", wizard::ratioSymbolSources()},
         {"the device settings", wizard::settingsNoteSources()},

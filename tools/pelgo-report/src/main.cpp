@@ -3,8 +3,10 @@
 // with no display needed.
 
 #include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/ProjectPage.h"
 #include "pelgo/sizing/ReportPage.h"
 #include "pelgo/sizing/SizingCase.h"
+#include "pelgo/sizing/SizingFile.h"
 #include "kit/ReportPrinting.h"
 #include "kit/Style.h"
 
@@ -17,6 +19,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <iostream>
 #include <locale>
 #include <string>
@@ -27,10 +31,13 @@ namespace {
 
 const char* const kUsage = R"(Usage:
   pelgo-report --pdf REPORT.pdf [--html PAGE.html] [--png PAGE.png] [--data FOLDER] CASE.json
+  pelgo-report --pdf REPORT.pdf [--html PAGE.html] [--png PAGE.png] [--data FOLDER] FILE.pelgo
   pelgo-report --version | --help
 
 Sizes CASE.json as pelgo-size does (see pelgo-size --help for the case format)
-and writes the printable report as a PDF, one sheet per report page.
+and writes the printable report as a PDF, one sheet per report page. A sizing
+file (.pelgo) gives the project report: a cover, the summary of its sizings,
+the bill of materials and each sizing's report, as pelgo-size --report writes it.
 --html keeps the HTML page (the pictures it shows are referred to from there),
 --png saves a picture of the page as the wizard's report screen shows it.
 Runs without a display (on the offscreen platform unless one is set).
@@ -98,17 +105,34 @@ int main(int argc, char** argv)
     } catch (const std::runtime_error&) {
     }
 
-    const pelgo::size::CaseFile read = pelgo::size::readCaseFile(casePath);
-    if (!read.ok())
-        return fail(read.error, 1);
-    for (const std::string& key : pelgo::size::unknownCaseKeys(read.sizingCase))
-        std::cerr << "pelgo-report: " << pelgo::terminalSafe(casePath) << ": " << pelgo::size::unknownKeyWarning(key)
-                  << "\n";
-
     try {
-        const auto result = pelgo::size::runCase(read.sizingCase);
-        if (result.outcome != pelgo::size::Outcome::Sized)
-            return fail(pelgo::size::errorText(result), pelgo::size::exitStatus(result.outcome));
+        // What goes on the page: one case's report, or a sizing file's project report.
+        std::function<pelgo::size::ReportWritten(const std::string&)> writePage;
+        if (pelgo::size::isSizingFilePath(casePath)) {
+            const pelgo::size::SizingFileRead read = pelgo::size::readSizingFile(casePath);
+            if (!read.file)
+                return fail(read.error, 1);
+            for (const std::string& warning : read.warnings)
+                std::cerr << "pelgo-report: " << pelgo::terminalSafe(casePath + ": " + warning) << "\n";
+            auto project = std::make_shared<pelgo::size::Project>(
+                pelgo::size::sizeProject(*read.file, std::filesystem::path(casePath).filename().string()));
+            for (const auto& sizing : project->sizings)
+                if (!sizing.sized())
+                    std::cerr << "pelgo-report: "
+                              << pelgo::terminalSafe(sizing.name + ": " + pelgo::size::errorText(sizing.result)) << "\n";
+            writePage = [project](const std::string& page) { return pelgo::size::writeProjectPage(*project, page); };
+        } else {
+            const pelgo::size::CaseFile read = pelgo::size::readCaseFile(casePath);
+            if (!read.ok())
+                return fail(read.error, 1);
+            for (const std::string& key : pelgo::size::unknownCaseKeys(read.sizingCase))
+                std::cerr << "pelgo-report: " << pelgo::terminalSafe(casePath) << ": "
+                          << pelgo::size::unknownKeyWarning(key) << "\n";
+            auto result = std::make_shared<pelgo::size::CaseResult>(pelgo::size::runCase(read.sizingCase));
+            if (result->outcome != pelgo::size::Outcome::Sized)
+                return fail(pelgo::size::errorText(*result), pelgo::size::exitStatus(result->outcome));
+            writePage = [result](const std::string& page) { return pelgo::size::writeReportPage(*result, page); };
+        }
 
         // Without --html the page is only a step to the PDF or the picture:
         // it goes to a folder of this run's own below $TMPDIR (or /tmp), which
@@ -124,7 +148,7 @@ int main(int argc, char** argv)
             return fail(named + ": no temporary folder can be made there (" + scratch.errorString().toStdString() + ")",
                         5);
         const std::string page = html.empty() ? (scratch.path() + QStringLiteral("/report.html")).toStdString() : html;
-        if (const auto written = pelgo::size::writeReportPage(result, page); written.status != 0)
+        if (const auto written = writePage(page); written.status != 0)
             return fail(written.message, written.status);
         const QString pageFile = QString::fromStdString(page);
         if (!pdf.empty())

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include <sys/stat.h>
@@ -106,6 +107,30 @@ TEST_F(PelgoReport, WritesThePdfAndThePictureLikeEveryFile)
     EXPECT_EQ(fs::status(in("private.png")).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+}
+
+// The sheets the printer makes of a project report are the sheets its page
+// numbers count: no summary or report runs over onto a sheet of its own.
+TEST_F(PelgoReport, TheProjectReportOfASizingFilePrintsOneSheetPerNumberedPage)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the embedded browser's allocator does not live with the sanitizer's";
+#endif
+    const std::string plant = std::string(PELGO_SOURCE_DIR) + "/examples/plant.pelgo";
+    const ReportRun run = runReport("--pdf " + in("plant.pdf") + " --html " + in("plant.html") + " " + plant);
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const auto text = [](const std::string& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    };
+    std::smatch last;
+    const std::string page = text(in("plant.html"));
+    ASSERT_TRUE(std::regex_search(page, last, std::regex("Page 1 of ([0-9]+)"))) << "the cover is numbered";
+    const int numbered = std::stoi(last[1]);
+    const std::string pdf = text(in("plant.pdf"));
+    const std::regex sheet("/Type\\s*/Page[^s]");
+    const auto sheets = std::distance(std::sregex_iterator(pdf.begin(), pdf.end(), sheet), std::sregex_iterator());
+    EXPECT_EQ(sheets, numbered);
 }
 
 } // namespace

@@ -131,13 +131,6 @@ bool sized(const TableRow& row)
 
 // --- text ---------------------------------------------------------------
 
-std::string padded(const std::string& text, std::size_t width, bool right)
-{
-    const std::size_t length = charCount(text);
-    const std::string fill(width > length ? width - length : 0, ' ');
-    return right ? fill + text : text + fill;
-}
-
 std::string textTable(const SelectionTable& table)
 {
     const std::vector<Column> cols = columns(table);
@@ -200,16 +193,6 @@ std::string textTable(const SelectionTable& table)
 }
 
 // --- CSV ----------------------------------------------------------------
-
-std::string csvField(const std::string& text)
-{
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
-        return text;
-    std::string quoted = "\"";
-    for (const char c : text)
-        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
 
 std::string csvTable(const SelectionTable& table)
 {
@@ -318,6 +301,23 @@ std::string htmlTable(const SelectionTable& table)
 }
 
 } // namespace
+
+std::string padded(const std::string& text, std::size_t width, bool right)
+{
+    const std::size_t length = charCount(text);
+    const std::string fill(width > length ? width - length : 0, ' ');
+    return right ? fill + text : text + fill;
+}
+
+std::string csvField(const std::string& text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string::npos)
+        return text;
+    std::string quoted = "\"";
+    for (const char c : text)
+        quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + "\"";
+}
 
 std::optional<TableFormat> tableFormat(std::string_view name)
 {

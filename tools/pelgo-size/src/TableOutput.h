@@ -17,6 +17,12 @@ enum class TableFormat { Text, Csv, JsonLines, Html };
 // The format named on the command line ("text", "csv", "jsonl", "html").
 std::optional<TableFormat> tableFormat(std::string_view name);
 
+// A CSV field (RFC 4180): quoted when it holds a comma, a quote or a line break.
+std::string csvField(const std::string& text);
+
+// `text` filled with spaces to `width` characters, on the left for `right`.
+std::string padded(const std::string& text, std::size_t width, bool right);
+
 // The table of a template that did not fail.
 std::string writeTable(const SelectionTable& table, TableFormat format);
 

@@ -3,7 +3,9 @@
 
 #include "Batch.h"
 #include "pelgo/sizing/ResultJson.h"
+#include "pelgo/sizing/ProjectPage.h"
 #include "pelgo/sizing/ReportPage.h"
+#include "ProjectExport.h"
 #include "SettingsGraphs.h"
 #include "pelgo/sizing/SizingCase.h"
 #include "pelgo/sizing/SizingFile.h"
@@ -15,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <locale>
 #include <string>
@@ -33,8 +36,11 @@ const char* const kUsage = R"(Usage:
   pelgo-size --batch [--jobs N] [--data FOLDER]   JSON Lines on stdin, one JSON result per line
   pelgo-size --table [--format text|csv|jsonl|html] [--jobs N] [--data FOLDER] CASE.json
                                                   every motor of the case's line sized for its load
+  pelgo-size --summary [--bom] [--format text|csv|jsonl] [--data FOLDER] FILE.pelgo
+                                                  one row per sizing; --bom: the devices to order
   pelgo-size --settings-page FILE.html CASE.json  also write the printable device settings page
   pelgo-size --report PAGE.html CASE.json         also write the printable report of the case
+  pelgo-size --report PAGE.html FILE.pelgo        also write the project report of a sizing file
   pelgo-size --version | --help
 
 A case is a JSON object; every value left out keeps the default the wizard's
@@ -114,8 +120,18 @@ A sizing file (.pelgo, saved by the wizard) holds several cases:
    "sizings": [{"name": "...", "case": {...a case...}, "results": {...}}]}
 Each sizing is sized in the file's order; --json prints a list of answers;
 --update-results also stores each sizing's new results in the file (it keeps
-its permissions; a file you may not write is left as it was). --report and
---settings-page take a single case, not a sizing file, --batch or --table.
+its permissions; a file you may not write is left as it was). A sizing may
+name the device chosen for it, "chosen_method": "voltage_ramp" or
+"current_limit"; without one the smaller device counts (the voltage ramp
+when both are the same size).
+--report with a sizing file writes the project report: a cover, a summary row
+per sizing, the bill of materials, then each sizing's report, numbered across
+the whole document; sizings whose stored results differ from today's data
+are sized again for it and marked. --settings-page takes a single case.
+--summary writes the summary rows (CSV: a header row, RFC 4180 quoting, UTF-8,
+"." decimals), --bom the bill of materials: the chosen models and their
+Tarvo06 alternatives, each with its quantity and the sizings that use it. A
+case file gives one row. Neither goes with --batch, --table or --json.
 )";
 
 // Messages quote names and values from files: shown safely on a terminal.
@@ -146,6 +162,16 @@ struct Options {
     std::string reportPage;      // also write the printable report here
 };
 
+// The project report of a sizing file, after its sizings were sized.
+int writeProjectReport(const pelgo::size::SizingFile& file, const std::string& path, const std::string& page)
+{
+    const auto project = pelgo::size::sizeProject(file, std::filesystem::path(path).filename().string());
+    const auto written = pelgo::size::writeProjectPage(project, page);
+    if (written.status != 0)
+        return fail(written.message, written.status);
+    return 0;
+}
+
 // Every sizing of a sizing file, in the file's order: the text summaries one
 // after another, or a JSON list of answers. The status is that of the first
 // sizing that did not size.
@@ -158,12 +184,18 @@ int runProject(const std::string& path, const Options& options)
         return fail(read.error, 1);
     for (const std::string& warning : read.warnings)
         note(path + ": " + warning);
+    // The page compares the results the file holds with today's: it is made
+    // before they are replaced.
+    if (!options.reportPage.empty())
+        if (const int written = writeProjectReport(*read.file, path, options.reportPage); written != 0)
+            return written;
     int status = 0;
     json answers = json::array();
     for (auto& sizing : read.file->sizings) {
         warnUnknownKeys(sizing.name, sizing.sizingCase);
-        const auto result = pelgo::size::runCase(sizing.sizingCase, CaseRun::SizingAndSweep);
-        sizing.results = pelgo::size::lastResults(result);
+        auto resized = pelgo::size::resize(sizing, CaseRun::SizingAndSweep);
+        const auto& result = resized.result;
+        sizing.results = std::move(resized.results);
         if (result.outcome != Outcome::Sized) {
             note(sizing.name + ": " + pelgo::size::errorText(result));
             if (status == 0)
@@ -195,9 +227,9 @@ int runProject(const std::string& path, const Options& options)
 int runOne(const std::string& path, const Options& options)
 {
     if (pelgo::size::isSizingFilePath(path)) {
-        // The pages are those of one case; a project has no page yet.
-        if (!options.reportPage.empty() || !options.settingsPage.empty())
-            return fail("--report and --settings-page take a case file (.json), not a sizing file (.pelgo)", 1);
+        // The settings page is that of one device; a project has many.
+        if (!options.settingsPage.empty())
+            return fail("--settings-page takes a case file (.json), not a sizing file (.pelgo)", 1);
         if (options.sweep)
             return fail("--sweep takes a case file (.json), not a sizing file (.pelgo)", 1);
         return runProject(path, options);
@@ -248,6 +280,8 @@ int main(int argc, char** argv)
     Options options;
     bool batch = false;
     bool table = false;
+    bool summary = false;
+    bool bill = false;
     std::string tableFormat = "text";
     unsigned jobs = pelgo::size::defaultJobs();
     std::string path;
@@ -269,6 +303,10 @@ int main(int argc, char** argv)
             batch = true;
         } else if (arg == "--table") {
             table = true;
+        } else if (arg == "--summary") {
+            summary = true;
+        } else if (arg == "--bom") {
+            bill = true;
         } else if (arg == "--format" && i + 1 < argc) {
             tableFormat = argv[++i];
         } else if (arg == "--jobs" && i + 1 < argc) {
@@ -299,7 +337,13 @@ int main(int argc, char** argv)
     if (options.sweep && (batch || table || options.asJson || options.updateResults))
         return fail("--sweep writes its own JSON of one case; it takes no --batch, --table, --json or --update-results",
                     1);
+    if ((summary || bill) && (batch || table || options.asJson || options.updateResults ||
+                              !options.reportPage.empty() || !options.settingsPage.empty()))
+        return fail("--summary and --bom go alone with a file (and --format, --data)", 1);
     try {
+        if (summary || bill)
+            return path.empty() ? fail("no sizing file given (see --help)", 1)
+                                : pelgo::size::summaryCommand(path, tableFormat, bill);
         if (batch) {
             std::ios::sync_with_stdio(false);
             return pelgo::size::runBatch(std::cin, std::cout, jobs, &std::cerr);

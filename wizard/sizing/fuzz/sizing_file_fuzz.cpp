@@ -22,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < read.file->sizings.size(); ++i)
         if (again.file->sizings[i].sizingCase != read.file->sizings[i].sizingCase ||
             again.file->sizings[i].name != read.file->sizings[i].name ||
-            again.file->sizings[i].results != read.file->sizings[i].results)
+            again.file->sizings[i].results != read.file->sizings[i].results ||
+            again.file->sizings[i].chosenMethod != read.file->sizings[i].chosenMethod ||
+            again.file->sizings[i].unknownKeys != read.file->sizings[i].unknownKeys)
             std::abort();
     return 0;
 }

@@ -6,6 +6,8 @@
 #include "pelgo/DataError.h"
 #include "pelgo/wizard/Etapa6.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -20,7 +22,7 @@ constexpr int kLevelsAboveACase = 3;
 
 // The keys this program writes; any other key is kept as it was.
 const char* const kFileKeys[] = {"format", "format_version", "oldest_reader", "program_version", "sizings"};
-const char* const kSizingKeys[] = {"name", "case", "results"};
+const char* const kSizingKeys[] = {"name", "case", "results", kChosenMethodKey};
 
 template <std::size_t N>
 json keysOtherThan(const json& object, const char* const (&known)[N])
@@ -169,6 +171,16 @@ SizingFileRead parseSizingFile(std::string_view text, const std::string& fallbac
         sizing.sizingCase = *sizingCase;
         sizing.results = entry.value("results", json());
         sizing.unknownKeys = keysOtherThan(entry, kSizingKeys);
+        if (const auto chosen = entry.find(kChosenMethodKey); chosen != entry.end()) {
+            // A choice this program does not know (a newer program's method,
+            // a hand edit) is kept as written and the smaller device counts.
+            sizing.chosenMethod = chosen->is_string() ? methodOfKey(chosen->get<std::string>()) : std::nullopt;
+            if (!sizing.chosenMethod) {
+                sizing.unknownKeys[kChosenMethodKey] = *chosen;
+                read.warnings.push_back(place + "." + kChosenMethodKey + " is neither \"voltage_ramp\" nor "
+                                        "\"current_limit\"; the smaller device counts");
+            }
+        }
         file.sizings.push_back(std::move(sizing));
     }
     read.file = std::move(file);
@@ -203,6 +215,8 @@ std::string sizingFileText(const SizingFile& file, const std::string& programVer
         entry["case"] = sizing.sizingCase;
         if (!sizing.results.is_null())
             entry["results"] = sizing.results;
+        if (sizing.chosenMethod)
+            entry[kChosenMethodKey] = methodKey(*sizing.chosenMethod);
         sizings.push_back(std::move(entry));
     }
     document["sizings"] = std::move(sizings);
@@ -227,6 +241,20 @@ json lastResults(const CaseResult& result)
             method.erase("smaller_device");
     return results;
 }
+
+const char* methodKey(StartMethod method)
+{
+    return method == StartMethod::VoltageRamp ? "voltage_ramp" : "current_limit";
+}
+
+std::optional<StartMethod> methodOfKey(std::string_view key)
+{
+    for (const StartMethod method : {StartMethod::VoltageRamp, StartMethod::CurrentLimit})
+        if (key == methodKey(method))
+            return method;
+    return std::nullopt;
+}
+
 
 namespace {
 
@@ -279,7 +307,50 @@ std::string modelOf(const json& results, const char* method, const std::string& 
     }
 }
 
+bool sameNumber(const json& stored, const json& today)
+{
+    if (!stored.is_number() || !today.is_number())
+        return stored == today;
+    // Written as text and read back, or computed by another build: the last
+    // bits may differ where nothing did.
+    const double a = stored.get<double>();
+    const double b = today.get<double>();
+    return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
+}
+
+// Whether two results name the same devices and settings. Captions and
+// wording (which follow the text catalogue) do not count: a sizing is stale
+// when what would be ordered or set differs.
+bool sameDevices(const json& stored, const json& today)
+{
+    if (below(stored, {"ok"}) != below(today, {"ok"}))
+        return false;
+    for (const StartMethod method : {StartMethod::VoltageRamp, StartMethod::CurrentLimit}) {
+        const json& was = below(stored, {"results", methodKey(method)});
+        const json& is = below(today, {"results", methodKey(method)});
+        const json& available = below(is, {"available"});
+        if (below(was, {"available"}) != available)
+            return false;
+        const bool hasModel = available.is_boolean() && available.get<bool>();
+        for (const char* key : {"model", "model_tarvo06"})
+            if (hasModel && below(was, {key}) != below(is, {key}))
+                return false;
+        for (const char* key : {"setting_percent", "time_s", "rms_current_a"})
+            if (!sameNumber(below(was, {key}), below(is, {key})))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
+
+Resized resize(const Sizing& sizing, CaseRun run)
+{
+    Resized resized{runCase(sizing.sizingCase, run), json(), false};
+    resized.results = lastResults(resized.result);
+    resized.stale = !sizing.results.is_null() && !sameDevices(sizing.results, resized.results);
+    return resized;
+}
 
 SizingListing listingOf(const Sizing& sizing, const std::string& language)
 {

@@ -5,6 +5,8 @@
 // values, legends and titles, and the router numbers of the buttons.
 // Steps 11 and 13 show the voltage-ramp start, 12 and 14 the current limit.
 
+#include "pelgo/wizard/DeviceChoice.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,8 +16,6 @@ class clsPelgo;
 }
 
 namespace pelgo::wizard {
-
-enum class StartMethod { VoltageRamp, CurrentLimit };
 
 enum class CurveColour { Blue, Red };
 

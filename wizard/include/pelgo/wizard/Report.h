@@ -46,11 +46,33 @@ struct ReportPlace {
     // How the page refers to its pictures (picturesFor); below "../imagens/"
     // for a page in a folder beside it.
     PagePictures pictures;
+    // Where the report's pages sit in a longer document (a project's): the
+    // number of its first page and the document's count of pages, 0 for a
+    // page of its own. A report that does not start the document starts on
+    // a new sheet.
+    int firstPage = 1;
+    int documentPages = 0;
 };
 
 // The whole page as one line ending in CR LF. Every value of the record and
 // every catalogue text is escaped, so no text can add markup.
 std::string buildReport(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place);
+
+// The report's sheets without the page around them (no head, no print link),
+// to be placed in a longer document after reportPageStart.
+std::string buildReportSheets(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place);
+
+// The report's pages: the devices and data, and a page of graphs for each
+// method that has a model.
+int reportPageCount(const clsPelgo& record);
+
+// A printable page up to and with its opening <body>: the title, the style
+// every report sheet is drawn with, the fonts.
+std::string reportPageStart(const std::string& title);
+
+// The header of a sheet: the logo, the product, and `corner` (already
+// escaped: the page number, the date). `newSheet` starts it on a new sheet.
+std::string reportSheetHeader(const PagePictures& pictures, const std::string& corner, bool newSheet);
 
 // Builds the report in the record's language with today's date and replaces
 // `page` atomically, its pictures referred to from there or carried in it.

@@ -7,8 +7,12 @@
 //   {
 //     "format": "pelgo-sizing", "format_version": 1, "oldest_reader": 1,
 //     "program_version": "1.0",
-//     "sizings": [ { "name": "...", "case": { ...a case... }, "results": { ... } } ]
+//     "sizings": [ { "name": "...", "case": { ...a case... }, "results": { ... },
+//                    "chosen_method": "voltage_ramp" } ]
 //   }
+//
+// "chosen_method" ("voltage_ramp" or "current_limit") records whose device the
+// user chose; without it the smaller device counts (see Project.h).
 //
 // A file from a newer program sets a higher format_version; it opens with a
 // warning as long as its oldest_reader is one this program is. Keys this
@@ -19,6 +23,7 @@
 #include "pelgo/sizing/SizingCase.h"
 
 #include "pelgo/AtomicFile.h"
+#include "pelgo/wizard/DeviceChoice.h"
 
 #include <nlohmann/json.hpp>
 
@@ -33,11 +38,21 @@ namespace pelgo::size {
 inline constexpr int kSizingFileFormat = 1;
 inline constexpr std::string_view kSizingFileKind = "pelgo-sizing";
 
+using wizard::StartMethod;
+
+inline constexpr const char* kChosenMethodKey = "chosen_method";
+
+// "voltage_ramp" or "current_limit": the method's key in results and files.
+const char* methodKey(StartMethod method);
+// The method of such a key; nullopt for any other text.
+std::optional<StartMethod> methodOfKey(std::string_view key);
+
 struct Sizing {
     std::string name;
     nlohmann::json sizingCase = nlohmann::json::object(); // the pelgo-size case
     nlohmann::json results;                                // as last computed; null when never sized
     nlohmann::json unknownKeys = nlohmann::json::object();
+    std::optional<StartMethod> chosenMethod = std::nullopt; // the device the user chose; none: the smaller counts
 };
 
 struct SizingFile {
@@ -77,6 +92,16 @@ std::string sizingFileText(const SizingFile& file, const std::string& programVer
 // failed save, and the file keeps its permissions.
 [[nodiscard]] FileWrite writeSizingFile(const std::filesystem::path& path, const SizingFile& file,
                                         const std::string& programVersion);
+
+// A sizing sized again with today's data (after a data update, say): the
+// answer, the results to store, and whether they differ from the results the
+// file holds. A sizing never sized before is not stale.
+struct Resized {
+    CaseResult result;
+    nlohmann::json results;
+    bool stale = false;
+};
+Resized resize(const Sizing& sizing, CaseRun run = CaseRun::Sizing);
 
 // What a project list shows of a sizing: the results of both methods and the
 // data summary, or the error; the whole record is left out.
