@@ -12,12 +12,14 @@ namespace pelgo::wizard {
 namespace {
 const std::string kPerUnit = " pu";
 
-// The locked-rotor current ratio of the record's "6,5 pu" text, × 100.
+// The locked-rotor current ratio of the record's "6,5 pu" text (or a bare
+// "6,5"), × 100.
 double lockedRotorCurrentPercent(const std::string& shownWithUnit)
 {
-    const std::size_t length = charCount(shownWithUnit);
-    const std::size_t unit = charCount(kPerUnit);
-    const std::string number = leftChars(shownWithUnit, length > unit ? length - unit : 0);
+    const std::string_view unit = kPerUnit;
+    const std::string number = shownWithUnit.ends_with(unit)
+                                   ? shownWithUnit.substr(0, shownWithUnit.size() - unit.size())
+                                   : shownWithUnit;
     // The bound is the number the message shows: 4.1 × 100 is 409.99999999999994
     // in binary, and a typed 410 must pass.
     return regionalValue(shown(regionalValue(number) * 100));

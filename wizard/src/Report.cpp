@@ -219,6 +219,18 @@ Method currentLimitOf(const clsPelgo& r)
             r.ConjugadoEscalaLimitacaoCorrente()};
 }
 
+// The smaller-device lines add to what was sized; a record the engine cannot
+// size again (one built by hand, or with its tables cut short) prints all it
+// holds without them rather than not at all.
+SettingSweep sweepIfSizable(const clsPelgo& record)
+{
+    try {
+        return sweepSettings(record);
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 class ReportWriter {
 public:
     ReportWriter(const clsPelgo& record, const ReportTexts& texts, const ReportPlace& place)
@@ -362,7 +374,7 @@ private:
     {
         out_ += std::string("<table border='1' cellspacing='0' cellpadding='5' ") + kTable645 + ">";
         out_ += "<tr>";
-        const SettingSweep sweep = sweepSettings(r_);
+        const SettingSweep sweep = sweepIfSizable(r_);
         deviceColumn(rampOf(r_), sweep.ramp);
         deviceColumn(currentLimitOf(r_), sweep.currentLimit);
         out_ += "</tr>";
