@@ -49,8 +49,7 @@ constexpr int kRowGap = 12;      // between pairs sharing a row
 constexpr int kButtonWidth = 110;  // 1650 twips
 constexpr int kNoticeGap = 18;     // between the warnings notice and the date
 constexpr int kExploreGap = 24;    // between the links on the summary's title row
-constexpr int kLinkGap = 8;        // between the card's buttons and its link
-constexpr int kChooseBottom = 8;   // the choice box above the card's lower edge
+constexpr int kChooseGap = 2;      // between the card's buttons, its choice box and its link
 
 wizard::StartMethod methodOf(int index)
 {
@@ -233,12 +232,15 @@ void frmEtapa6::fillSectionTexts(int index)
     setPicture(findChild<ImageButton*>(indexed("imgbtRed", index)), t.btRed());
     setPicture(static_cast<ImageButton*>(s.graphs), index == 0 ? t.GraficoRampaTensao() : t.GraficoLimitacaoCorrente());
 
-    const QString choose = shellText(qs(pelgo().Idioma()), "FESCOLHERDISPOSITIVO", QStringLiteral("Choose this device"));
-    s.choose->setText(choose);
+    const QString language = qs(pelgo().Idioma());
+    const QString choose = shellText(language, "FESCOLHERDISPOSITIVO", QStringLiteral("Choose this device"));
+    // The short caption fits under the card's buttons, clear of the result
+    // lines on the left; the tip and the reader say it whole.
+    s.choose->setText(shellText(language, "FESCOLHER", QStringLiteral("Choose")));
+    s.choose->setToolTip(choose);
     s.choose->setAccessibleName(choose + QStringLiteral(": ") + s.title->text());
-    // Right-aligned under the card's buttons, clear of the result lines on the left.
     s.choose->adjustSize();
-    s.choose->move(s.frame->width() - kPadding - s.choose->width(), s.frame->height() - kChooseBottom - s.choose->height());
+    s.choose->move(s.graphs->geometry().right() + 1 - s.choose->width(), s.graphs->geometry().bottom() + kChooseGap);
 }
 
 void frmEtapa6::showResults(const wizard::MethodResult& ramp, const wizard::MethodResult& currentLimit)
@@ -305,9 +307,10 @@ void frmEtapa6::showSmallerDevices()
         Section& s = sections_[index];
         s.smaller->show(wizard::smallerDeviceOffer(*methods[index], texts), texts.useSetting(),
                         s.frame->width() - 2 * kPadding);
-        // The link joins the card's actions, right-aligned under its buttons.
+        // The link joins the card's actions, right-aligned under its buttons
+        // and the choice box.
         LinkLabel* link = s.smaller->link();
-        link->move(s.graphs->geometry().right() + 1 - link->width(), s.graphs->geometry().bottom() + kLinkGap);
+        link->move(s.graphs->geometry().right() + 1 - link->width(), s.choose->geometry().bottom() + kChooseGap);
     }
 }
 
