@@ -337,7 +337,7 @@ int main(int argc, char** argv)
     if (options.sweep && (batch || table || options.asJson || options.updateResults))
         return fail("--sweep writes its own JSON of one case; it takes no --batch, --table, --json or --update-results",
                     1);
-    if ((summary || bill) && (batch || table || options.asJson || options.updateResults ||
+    if ((summary || bill) && (batch || table || options.asJson || options.updateResults || options.sweep ||
                               !options.reportPage.empty() || !options.settingsPage.empty()))
         return fail("--summary and --bom go alone with a file (and --format, --data)", 1);
     try {

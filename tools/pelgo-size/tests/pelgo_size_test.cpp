@@ -578,6 +578,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"summary with a report", "--summary --report OUT/page.html " + kExamples + "plant.pelgo", 1,
                    "--summary and --bom go alone"},
         OptionCase{"summary as JSON", "--summary --json " + kExamples + "plant.pelgo", 1, "--summary and --bom go alone"},
+        OptionCase{"summary with the sweep", "--summary --sweep " + kExamples + "plant.pelgo", 1, "--summary and --bom go alone"},
         OptionCase{"bill of a batch", "--bom --batch", 1, "--summary and --bom go alone"},
         OptionCase{"summary as HTML", "--summary --format html " + kExamples + "plant.pelgo", 1,
                    "takes text, csv or jsonl, not html"},
