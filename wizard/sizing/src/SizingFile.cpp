@@ -4,6 +4,7 @@
 #include "pelgo/sizing/ResultJson.h"
 
 #include "pelgo/DataError.h"
+#include "pelgo/DataFile.h"
 #include "pelgo/wizard/Etapa6.h"
 
 #include <algorithm>
@@ -352,6 +353,29 @@ Resized resize(const Sizing& sizing, CaseRun run)
     return resized;
 }
 
+// The load list names each load once per language, under the same element:
+// a name stored in the sizing's language is shown in `language` through it.
+// A name the list does not hold (an older wording, a number, a list that does
+// not load) is shown as stored.
+namespace {
+std::string loadNameIn(const std::string& stored, const std::string& language)
+{
+    const DataFile loads("Carga.xml");
+    const pugi::xml_node root = loads.root();
+    if (stored.empty() || !root)
+        return stored;
+    for (const pugi::xml_node section : root.children()) {
+        for (const pugi::xml_node entry : section.children()) {
+            if (stored != entry.attribute("ds_carga").value())
+                continue;
+            const pugi::xml_attribute shown = root.child(language.c_str()).child(entry.name()).attribute("ds_carga");
+            return shown && *shown.value() ? shown.value() : stored;
+        }
+    }
+    return stored;
+}
+} // namespace
+
 SizingListing listingOf(const Sizing& sizing, const std::string& language)
 {
     SizingListing listing;
@@ -363,8 +387,9 @@ SizingListing listingOf(const Sizing& sizing, const std::string& language)
         listing.motor += (listing.motor.empty() ? "" : ", ") + voltage + " V";
 
     const json& load = below(sizing.results, {"summary", "load"});
-    listing.load = load.is_array() && !load.empty() ? listed(below(load[0], {"value"}))
-                                                    : listed(below(sizing.sizingCase, {"load", "type"}));
+    listing.load = loadNameIn(load.is_array() && !load.empty() ? listed(below(load[0], {"value"}))
+                                                               : listed(below(sizing.sizingCase, {"load", "type"})),
+                              language);
 
     listing.rampModel = modelOf(sizing.results, "voltage_ramp", language);
     listing.currentLimitModel = modelOf(sizing.results, "current_limit", language);

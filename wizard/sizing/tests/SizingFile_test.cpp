@@ -351,6 +351,15 @@ TEST_F(SizingFiles, AProjectListsEachSizingsNameMotorLoadAndModels)
     EXPECT_EQ(bare.currentLimitModel, "");
     EXPECT_EQ(listingOf(Sizing{}, "ENG").motor, "");
 
+    // The load is named in the list's language, whichever language it was
+    // stored in; a name the load list does not hold is shown as stored.
+    for (const char* stored : {"Bomba centr\u00edfuga \u2013 v\u00e1lvula aberta", "Centrifugal pump \u2013 valve open"}) {
+        unsized.sizingCase["load"]["type"] = stored;
+        EXPECT_EQ(listingOf(unsized, "ENG").load, "Centrifugal pump \u2013 valve open") << stored;
+        EXPECT_EQ(listingOf(unsized, "POR").load, "Bomba centr\u00edfuga \u2013 v\u00e1lvula aberta") << stored;
+    }
+    unsized.sizingCase["load"]["type"] = "Fan";
+
     // A method without a model is told in the list's language, not in the
     // stored text of the last sizing.
     unsized.results = {{"results", {{"voltage_ramp", {{"available", false}, {"model", "stored text"}}}}}};
